@@ -1,0 +1,41 @@
+# A thin wrapper over CMake: `make run` and `make test` are all a new user needs.
+# Each first installs what is missing (tools/deps.sh), then configures and builds.
+
+SANITIZE ?= 0
+ifeq ($(SANITIZE),1)
+  BUILD_DIR ?= build-sanitize
+  CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Debug -DPIYOPOKO_SANITIZE=ON
+else
+  BUILD_DIR ?= build
+  CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build run test bench clean
+
+all: build
+
+$(BUILD_DIR)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run:
+	@tools/deps.sh run
+	@$(MAKE) --no-print-directory build
+	@if [ -x $(BUILD_DIR)/piyopoko ]; then $(BUILD_DIR)/piyopoko; \
+	 else echo "The game has no window yet: only its logic and tests are built."; fi
+
+test:
+	@tools/deps.sh test
+	@$(MAKE) --no-print-directory build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench:
+	@tools/deps.sh test
+	@$(MAKE) --no-print-directory build
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build build-sanitize

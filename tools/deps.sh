@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that `make run` or `make test` needs, when some are missing.
+# Quick when everything is in place: it only asks dpkg.
+set -euo pipefail
+
+build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev)
+# The windows ask for Japanese fonts by name; these are the substitutes we map them to.
+font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
+# Unit tests and benchmarks, and the end-to-end test that plays the real program under Xvfb.
+test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils)
+
+case "${1:-}" in
+  run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
+  test) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
+  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "Not a Debian system: make sure these (or your system's equivalents) are installed: ${wanted[*]}" >&2
+  exit 0
+fi
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages. Install them as root, then run make again:" >&2
+  echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+apt-get update -qq
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
