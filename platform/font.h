@@ -1,0 +1,40 @@
+// Fonts chosen by family name through fontconfig and drawn with SDL_ttf.
+// Callers never see fontconfig or SDL_ttf: they ask for a family, a pixel height and
+// a weight, and get a face that covers every character of the text they will draw.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "image.h"
+
+namespace platform {
+
+struct FontSpec {
+    std::string family;    // as the windows name it, e.g. "ＭＳ ゴシック"
+    int pixelHeight = 12;  // character (em) height in pixels
+    bool bold = false;     // synthetic bold where the face has none
+};
+
+class Font {
+public:
+    // A face for the family that covers every character of `text`. The program's own
+    // alias rules map the families it asks for to installed substitutes; failing that,
+    // any face that covers the text. Never fails: with no usable face at all it returns
+    // a font that draws nothing, and says so once on stderr.
+    static std::shared_ptr<const Font> Open(const FontSpec& spec, std::string_view text);
+
+    virtual ~Font() = default;
+
+    // The text in one line, as the colour with the glyphs' coverage as alpha, on a
+    // transparent image as wide as the text and as high as the face's line.
+    virtual Image Render(std::string_view utf8, Color color) const = 0;
+    // The line height and the baseline's distance from the top, in pixels.
+    virtual int lineHeight() const = 0;
+    virtual int ascent() const = 0;
+    // The family of the face actually chosen, e.g. "IPAGothic"; empty when there is none.
+    virtual std::string chosenFamily() const = 0;
+};
+
+}  // namespace platform
