@@ -1,0 +1,77 @@
+#include <ostream>
+
+#include "recording_board_view.h"
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameTest, MovesOnlyWhileATileIsHeld) {
+    game.TileMouseMove(Tile::Image2, 30, 30);
+    EXPECT_TRUE(view.calls.empty());
+
+    game.TileMouseDown(Tile::Image2);
+    game.TileMouseMove(Tile::Image2, 30, 20);
+    EXPECT_EQ(state.Left(Tile::Image2), 16 + 30 - 16);
+    EXPECT_EQ(state.Top(Tile::Image2), 192 + 20 - 16);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"PlaceTile(2,30,196)"});
+}
+
+TEST_F(GameTest, PressAndReleaseAtHomeOnlyRedrawsTheGrid) {
+    StartProblem(2, 3);
+    game.TileMouseDown(Tile::Image23);
+    game.TileMouseUp(Tile::Image23);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"DrawGrid"});
+    EXPECT_EQ(state.Dragging, 0);
+    EXPECT_EQ(state.DropLeft, 416);
+    EXPECT_EQ(state.DropTop, 232);
+}
+
+// A released tile with no pixel left in the 464 x 281 client area goes home;
+// one with any pixel inside stays where it is.
+struct ReachCase {
+    const char* name;
+    int left, top;
+    bool staysPut;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReachCase& c) {
+    return out << "(" << c.left << "," << c.top << ")" << (c.staysPut ? " stays" : " goes home");
+}
+
+class ReleaseOutsideTest : public GameTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ReleaseOutsideTest, TileOutOfReachGoesHome) {
+    const ReachCase& c = GetParam();
+    StartProblem(2, 3);
+    DropAt(Tile::Image22, c.left, c.top);
+    const int left = c.staysPut ? c.left : 416;
+    const int top = c.staysPut ? c.top : 192;
+    EXPECT_EQ(state.Left(Tile::Image22), left);
+    EXPECT_EQ(state.Top(Tile::Image22), top);
+    EXPECT_EQ(state.DropLeft, left);
+    EXPECT_EQ(state.DropTop, top);
+    EXPECT_FALSE(view.Form3Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ReleaseOutsideTest,
+    ::testing::Values(ReachCase{"left_one_pixel_in", -32, 100, true}, ReachCase{"left_out", -33, 100, false},
+                      ReachCase{"right_one_pixel_in", 463, 100, true}, ReachCase{"right_out", 464, 100, false},
+                      ReachCase{"top_one_pixel_in", 100, -32, true}, ReachCase{"top_out", 100, -33, false},
+                      ReachCase{"bottom_one_pixel_in", 100, 280, true}, ReachCase{"bottom_out", 100, 281, false},
+                      ReachCase{"far_away", -5000, 9000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, AnyTileFollowsThePointer) {
+    for (int i = 0; i < kTileCount; ++i) {
+        const Tile tile = static_cast<Tile>(i);
+        game.TileMouseDown(tile);
+        game.TileMouseMove(tile, 40, -10);
+        EXPECT_EQ(state.Left(tile), kTiles[i].homeLeft + 24);
+        EXPECT_EQ(state.Top(tile), kTiles[i].homeTop - 26);
+        game.TileMouseUp(tile);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing

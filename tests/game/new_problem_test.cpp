@@ -1,0 +1,158 @@
+#include <ostream>
+
+#include "recording_board_view.h"
+
+namespace game::testing {
+namespace {
+
+TEST(GameStateTest, StartsEmptyWithTilesHomeOutsideEveryBox) {
+    const GameState state;
+    for (int value : {state.Dragging, state.DropLeft, state.DropTop, state.AddendA, state.AddendB, state.LastA,
+                      state.LastB, state.DropBox, state.AllCorrect, state.SuccessTicks})
+        EXPECT_EQ(value, 0);
+    for (int done : state.BoxDone) EXPECT_EQ(done, 0);
+    for (int i = 0; i < kTileCount; ++i) {
+        EXPECT_EQ(state.TileLeft[i], kTiles[i].homeLeft);
+        EXPECT_EQ(state.TileTop[i], kTiles[i].homeTop);
+        EXPECT_EQ(BoxAt(state.TileLeft[i], state.TileTop[i]), 0) << "tile " << i;
+    }
+    for (Holder picture : state.SlotPicture) EXPECT_EQ(picture, Holder::Image34);
+}
+
+struct DrawCase {
+    const char* name;
+    TimeOfDay clock;
+    int lastA, lastB;
+    int expectedA, expectedB;
+};
+
+std::ostream& operator<<(std::ostream& out, const DrawCase& c) {
+    return out << c.name << ": previous " << c.lastA << "+" << c.lastB << " -> " << c.expectedA << "+"
+               << c.expectedB;
+}
+
+class WorkedExampleTest : public GameTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(WorkedExampleTest, DrawsTheExpectedProblem) {
+    const DrawCase& c = GetParam();
+    now = c.clock;
+    state.LastA = c.lastA;
+    state.LastB = c.lastB;
+    game.BitBtn2Click();
+    EXPECT_EQ(state.AddendA, c.expectedA);
+    EXPECT_EQ(state.AddendB, c.expectedB);
+    EXPECT_EQ(state.LastA, c.expectedA);
+    EXPECT_EQ(state.LastB, c.expectedB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, WorkedExampleTest,
+                         ::testing::Values(DrawCase{"midnight_first", {0, 0, 0, 0}, 0, 0, 1, 1},
+                                           DrawCase{"midnight_after_1_1", {0, 0, 0, 0}, 1, 1, 3, 5},
+                                           DrawCase{"noon_first", {12, 34, 56, 789}, 0, 0, 4, 2},
+                                           DrawCase{"noon_after_4_2", {12, 34, 56, 789}, 4, 2, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
+    RandomSource random([] { return TimeOfDay{23, 59, 59, 999}; });
+    random.SeedFromClock();
+    EXPECT_EQ(random.seed, 86399999u);
+}
+
+TEST(RandomSourceTest, DrawStaysBelowNForExtremeSeeds) {
+    RandomSource random;
+    for (std::uint32_t seed : {0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
+        for (int n = 1; n <= 9; ++n) {
+            random.seed = seed;
+            const int value = random.Draw(n);
+            EXPECT_GE(value, 0);
+            EXPECT_LT(value, n);
+        }
+    }
+}
+
+// Over every possible previous problem and a wide spread of times of day, the new
+// problem keeps its sum a single digit and differs from the previous one in both addends.
+TEST(NewProblemTest, EveryDrawObeysTheSumAndRepetitionRules) {
+    for (int lastA = 1; lastA <= 8; ++lastA) {
+        for (int lastB = 1; lastB <= 9 - lastA; ++lastB) {
+            for (int ms = 0; ms < 86400000; ms += 86400000 / 997) {
+                GameState state;
+                RecordingBoardView view;
+                RandomSource random([ms] { return FromMilliseconds(ms); });
+                Game game(state, view, random);
+                state.LastA = lastA;
+                state.LastB = lastB;
+                game.BitBtn2Click();
+                ASSERT_GE(state.AddendA, 1);
+                ASSERT_GE(state.AddendB, 1);
+                ASSERT_LE(state.AddendA + state.AddendB, 9);
+                ASSERT_NE(state.AddendA, lastA);
+                ASSERT_NE(state.AddendB, lastB);
+            }
+        }
+    }
+}
+
+TEST_F(GameTest, NewProblemResetsTheBoardInOrder) {
+    state.BoxDone = {1, 1, 0, 1, 0};
+    state.Left(Tile::Image5) = 80;
+    now = {0, 0, 0, 0};  // draws 1 + 1
+    game.BitBtn2Click();
+
+    std::vector<std::string> expected;
+    for (Tile tile : kHomeOrder)
+        expected.push_back("PlaceTile(" + std::to_string(static_cast<int>(tile) + 2) + "," +
+                           std::to_string(Spec(tile).homeLeft) + "," + std::to_string(Spec(tile).homeTop) + ")");
+    expected.push_back("DrawGrid");
+    for (int slot = 1; slot <= 9; ++slot) expected.push_back("ShowSlot(" + std::to_string(slot) + ",Image34)");
+    expected.push_back("ShowSlot(1,Image32)");
+    expected.push_back("ShowSlot(2,Image33)");
+    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(state.Left(Tile::Image5), Spec(Tile::Image5).homeLeft);
+    for (int done : state.BoxDone) EXPECT_EQ(done, 0);
+}
+
+struct SlotCase {
+    int a, b;
+    const char* slots;  // R red apple, G green apple, . empty; slot 1 first
+};
+
+std::ostream& operator<<(std::ostream& out, const SlotCase& c) { return out << c.a << "+" << c.b; }
+
+class SlotPictureTest : public GameTest, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(SlotPictureTest, ShowsRedThenGreenApples) {
+    const SlotCase& c = GetParam();
+    StartProblem(c.a, c.b);
+    ASSERT_EQ(state.AddendA, c.a);
+    ASSERT_EQ(state.AddendB, c.b);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Holder expected = c.slots[slot] == 'R' ? Holder::Image32
+                                : c.slots[slot] == 'G' ? Holder::Image33
+                                                       : Holder::Image34;
+        EXPECT_EQ(state.SlotPicture[slot], expected) << "slot " << slot + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, SlotPictureTest,
+                         ::testing::Values(SlotCase{3, 4, "RRRGGGG.."}, SlotCase{5, 4, "RRRRRGGGG"},
+                                           SlotCase{1, 1, "RG......."}, SlotCase{8, 1, "RRRRRRRRG"}));
+
+TEST_F(GameTest, NewProblemLeavesTheSequenceAndTheHeldTileFlagAlone) {
+    state.AllCorrect = 1;
+    state.SuccessTicks = 3;
+    state.Dragging = 1;
+    state.DropBox = 4;
+    state.DropLeft = 250;
+    state.DropTop = 100;
+    game.BitBtn2Click();
+    EXPECT_EQ(state.AllCorrect, 1);
+    EXPECT_EQ(state.SuccessTicks, 3);
+    EXPECT_EQ(state.Dragging, 1);
+    EXPECT_EQ(state.DropBox, 4);
+    EXPECT_EQ(state.DropLeft, 250);
+    EXPECT_EQ(state.DropTop, 100);
+}
+
+}  // namespace
+}  // namespace game::testing
