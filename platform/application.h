@@ -1,0 +1,92 @@
+// The application object: title, window class, the forms and timers, and the one
+// event loop. Runs over SDL or, for tests and screenshots, with no display at all.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "geometry.h"
+
+namespace platform {
+
+class Backend;
+class Control;
+class Form;
+class Headless;
+class Timer;
+struct Event;
+
+enum class Display {
+    Sdl,       // real windows; without a display the program says so and exits with status 1
+    Headless,  // no display: windows are images, time is stepped, input is injected
+};
+
+class Application {
+public:
+    explicit Application(Display display = Display::Sdl);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string utf8);
+
+    // The X window class (the desktop id a dock matches the icon by). Set it before the
+    // first form is created.
+    void setWindowClass(const std::string& windowClass);
+
+    // The first form created, or null before that.
+    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    const std::vector<Form*>& forms() const { return forms_; }
+
+    // Shows the main form and dispatches events and timer ticks until the main form is
+    // closed. Blocks between events; never polls. Headless, time jumps to the next due
+    // timer, and the loop also ends when nothing is left that could ever happen.
+    void run();
+    // Ends run() after the current event, as closing the main form does.
+    void terminate() { terminated_ = true; }
+    bool terminated() const { return terminated_; }
+
+    // Handles the events already waiting and the timers already due, then repaints.
+    // Never blocks.
+    void processMessages();
+
+    const Clock& clock() const;
+    // The headless driver, or null over SDL.
+    Headless* headless() const { return headless_.get(); }
+
+private:
+    friend class Form;
+    friend class Timer;
+    friend class Headless;
+
+    Backend& backend() { return *backend_; }
+    void addForm(Form& form);
+    void removeForm(Form& form);
+    void addTimer(Timer& timer);
+    void removeTimer(Timer& timer);
+
+    void dispatch(const Event& event);
+    void dispatchMouse(const Event& event);
+    void closeBox(Form& form);
+    void fireDueTimers();
+    void paintAll();
+    // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
+    Millis nextTimeout() const;
+    Form* formAt(Point screen) const;
+
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Headless> headless_;
+    std::string title_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> zOrder_;  // shown forms, bottom first
+    std::vector<Timer*> timers_;
+    bool terminated_ = false;
+
+    // Mouse capture: the control a left press went down on, until the left release.
+    Control* captured_ = nullptr;
+};
+
+}  // namespace platform

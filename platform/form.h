@@ -1,0 +1,140 @@
+// A top-level window: caption, outer frame position and size, colour, default font,
+// icon, frame style, visibility and an owner. It keeps its client area as an image,
+// repaints invalid areas from its colour and its controls, and hands the result to
+// the display. Forms are created hidden; the first one created is the main window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "font.h"
+#include "geometry.h"
+#include "image.h"
+
+namespace platform {
+
+class Application;
+class Control;
+
+enum class BorderStyle {
+    Single,    // fixed single-line frame: cannot be resized by dragging
+    Sizeable,  // the standard resizable frame
+};
+
+// The window manager's frame around the client area, in pixels.
+struct FrameInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend constexpr bool operator==(FrameInsets, FrameInsets) = default;
+};
+
+class Form {
+public:
+    explicit Form(Application& app);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Application& application() const { return app_; }
+    bool isMain() const;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string utf8);
+
+    // Screen position of the outer frame's top-left corner.
+    int left() const { return left_; }
+    int top() const { return top_; }
+    void setLeft(int left);
+    void setTop(int top);
+
+    // Outer size including the frame; where there is no frame it equals the client size.
+    int width() const { return clientWidth_ + frame_.left + frame_.right; }
+    int height() const { return clientHeight_ + frame_.top + frame_.bottom; }
+    void setWidth(int width);
+    void setHeight(int height);
+
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+    void setClientWidth(int width);
+    void setClientHeight(int height);
+
+    // Screen position of the client area's top-left corner.
+    Point clientOrigin() const { return {left_ + frame_.left, top_ + frame_.top}; }
+    FrameInsets frame() const { return frame_; }
+
+    Color color() const { return color_; }
+    void setColor(Color color);
+
+    // The default font of controls created after it is set.
+    const FontSpec& font() const { return font_; }
+    void setFont(FontSpec font) { font_ = std::move(font); }
+
+    const Image& icon() const { return icon_; }
+    void setIcon(Image icon);
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+
+    // Showing a shown form or hiding a hidden one changes nothing.
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    // An owned form stays above its owner, like a dialog, without being modal. Null: none.
+    Form* owner() const { return owner_; }
+    void setOwner(Form* owner);
+
+    // Draws straight onto the surface and shows it at once.
+    Canvas& canvas() { return canvas_; }
+
+    // The client area's pixels as last painted, lines included.
+    const Image& surface() const { return surface_; }
+
+    // Controls in stacking order, bottom first.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The topmost visible control containing the client point, or null.
+    Control* controlAt(Point client) const;
+
+    // Marks an area of the client (or all of it) for repainting once the event queue has drained.
+    void invalidate(Rect client);
+    void invalidate();
+    // The area waiting to be repainted; empty when nothing is.
+    Rect invalidArea() const { return invalid_; }
+    // Repaints the invalid area now and presents it. Nothing to do when it is empty.
+    void paintInvalid();
+
+private:
+    friend class Application;
+    friend class Canvas;
+    friend class Control;
+
+    void addControl(Control& control);
+    void removeControl(Control& control);
+    void resizeSurface();
+    void applyFrame(FrameInsets frame);
+    void presentRect(Rect client);
+    void paintArea(Rect area);
+
+    Application& app_;
+    int id_ = -1;  // the backend's handle
+    std::string caption_;
+    int left_ = 0, top_ = 0;
+    int clientWidth_ = 320, clientHeight_ = 240;
+    // What was asked for last, so the client can be recomputed once the frame is known.
+    bool outerWidthAsked_ = false, outerHeightAsked_ = false;
+    FrameInsets frame_;
+    Color color_{240, 240, 240};
+    FontSpec font_;
+    Image icon_;
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    bool visible_ = false;
+    Form* owner_ = nullptr;
+    Canvas canvas_{*this};
+    Image surface_;
+    Rect invalid_;
+    std::vector<Control*> controls_;
+};
+
+}  // namespace platform

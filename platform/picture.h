@@ -1,0 +1,27 @@
+// Shows an image at its top-left corner, unscaled; transparent pixels let the form's
+// colour through. Pictures are shared, never copied, when passed between controls.
+#pragma once
+
+#include <memory>
+
+#include "control.h"
+#include "image.h"
+
+namespace platform {
+
+class Picture : public Control {
+public:
+    using Control::Control;
+
+    // Null or an empty image: the control shows nothing.
+    const std::shared_ptr<const Image>& picture() const { return picture_; }
+    void setPicture(std::shared_ptr<const Image> picture);
+
+protected:
+    void paint(Painter& painter) const override;
+
+private:
+    std::shared_ptr<const Image> picture_;
+};
+
+}  // namespace platform
