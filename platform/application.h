@@ -67,15 +67,24 @@ private:
     void removeForm(Form& form);
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
+    void forgetControl(Control& control);
+    void formVisibilityChanged(Form& form);
 
     void dispatch(const Event& event);
     void dispatchMouse(const Event& event);
+    void deliverMouse(Control& control, const Event& event, Point screen);
+    void startCapture(Control& control);
+    void endCapture();
     void closeBox(Form& form);
     void fireDueTimers();
     void paintAll();
     // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
     Millis nextTimeout() const;
+    Form* formById(int window) const;
+    // The topmost shown form whose client area holds the screen point, or null.
     Form* formAt(Point screen) const;
+    // Puts the form on top of the shown forms, below the forms it owns.
+    void raise(Form& form);
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Headless> headless_;

@@ -1,13 +1,12 @@
-// A push button: a raised bevel with its caption centred, drawn pressed while the left
-// button is held on it; onClick runs on a left release over it.
+// A push button: a raised bevel with its caption centred, drawn sunk while the left
+// button is held on it with the pointer over it; onClick runs on a left release over it.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "control.h"
-#include "font.h"
+#include "rendered_text.h"
 
 namespace platform {
 
@@ -16,15 +15,16 @@ public:
     // Takes the form's font.
     explicit Button(Form& parent);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
+    const std::string& caption() const { return text_.text(); }
+    void setCaption(std::string utf8);
 
-    const FontSpec& font() const { return font_; }
+    const FontSpec& font() const { return text_.font(); }
     void setFont(FontSpec font);
 
-    Color fontColor() const { return fontColor_; }
+    Color fontColor() const { return text_.color(); }
     void setFontColor(Color color);
 
+    // Drawn sunk: the left button went down on it and the pointer is over it.
     bool pressed() const { return pressed_; }
 
     std::function<void(Control& sender)> onClick;
@@ -36,18 +36,15 @@ protected:
     void mouseUp(MouseButton button, ShiftState shift, Point at) override;
 
 private:
-    void renderText();
     void setPressed(bool pressed);
+    bool over(Point at) const { return Rect{0, 0, width(), height()}.contains(at); }
 
-    std::string caption_;
-    FontSpec font_;
-    Color fontColor_ = kBlack;
-    Image text_;
-    bool held_ = false;     // the left button went down on this button and is still down
-    bool pressed_ = false;  // held and the pointer is over it: drawn sunken
+    RenderedText text_;
+    bool held_ = false;  // the left button went down on it and is still down
+    bool pressed_ = false;
 };
 
-// A button with a glyph; the program uses none of its glyph, so it is the push button.
+// A button with a glyph; the program shows none of its glyphs, so it is the push button.
 using GlyphButton = Button;
 
 }  // namespace platform

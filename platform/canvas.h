@@ -14,10 +14,10 @@ struct Pen {
     int width = 1;
 };
 
-// Lines follow a Windows-style pen: the end point is not drawn, and a line of width w
-// covers, across its direction, the pixels from c - w/2 to c - w/2 + w - 1 around the
-// coordinate c. So a width-2 vertical line at x = 70 covers x = 69 and 70, and a
-// width-2 horizontal one at y = 80 covers y = 79 and 80.
+// Lines follow a Windows-style pen, kept simple: the one-pixel line from the start to
+// the end point, end point excluded, is stamped with a w × w square whose top-left is
+// w/2 up and left of each pixel. So a width-2 line covers c - 1 and c across its
+// direction: from (70,80) to (70,150) it covers x = 69..70, y = 79..149.
 class Canvas {
 public:
     explicit Canvas(Form& form) : form_(form) {}

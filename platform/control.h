@@ -58,6 +58,7 @@ protected:
     virtual void mouseUp(MouseButton button, ShiftState shift, Point at);
 
 private:
+    friend class Application;
     friend class Form;
 
     Form& form_;

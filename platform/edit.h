@@ -1,10 +1,11 @@
-// A one-line text field: a white box with its text, read-only for our needs.
+// A one-line text field: a white box with its text; for our needs it is only written
+// by the program.
 #pragma once
 
 #include <string>
 
 #include "control.h"
-#include "font.h"
+#include "rendered_text.h"
 
 namespace platform {
 
@@ -13,19 +14,17 @@ public:
     // Takes the form's font.
     explicit Edit(Form& parent);
 
-    const std::string& text() const { return text_; }
-    void setText(std::string text);
+    const std::string& text() const { return text_.text(); }
+    void setText(std::string utf8);
 
-    const FontSpec& font() const { return font_; }
+    const FontSpec& font() const { return text_.font(); }
     void setFont(FontSpec font);
 
 protected:
     void paint(Painter& painter) const override;
 
 private:
-    std::string text_;
-    FontSpec font_;
-    Image rendered_;
+    RenderedText text_;
 };
 
 }  // namespace platform

@@ -21,14 +21,15 @@ enum class EventType {
 struct Event {
     EventType type = EventType::MouseMove;
     int window = -1;    // the backend's handle of the window it arrived at, -1 if none
-    // Mouse events: relative to that window's client area, unclamped; the window may
-    // be any of ours (SDL reports captured moves at the focused window).
-    // FrameChanged: the client area's screen position.
+    // Mouse events: relative to that window's client area (to the screen when the window
+    // is -1), unclamped; the window may be any of ours, not necessarily the one under
+    // the pointer (SDL reports captured moves at the focused window).
     Point position;
     MouseButton button = MouseButton::None;
     int clicks = 1;     // 2 on the second press of a double click
     ShiftState shift;   // modifiers and held buttons
-    FrameInsets frame;  // FrameChanged only
+    Rect client;        // FrameChanged: the client area on the screen
+    FrameInsets frame;  // FrameChanged: the window manager's frame around it
 };
 
 }  // namespace platform

@@ -100,21 +100,25 @@ public:
     // Marks an area of the client (or all of it) for repainting once the event queue has drained.
     void invalidate(Rect client);
     void invalidate();
-    // The area waiting to be repainted; empty when nothing is.
-    Rect invalidArea() const { return invalid_; }
-    // Repaints the invalid area now and presents it. Nothing to do when it is empty.
+    // The areas waiting to be repainted, in client coordinates; empty when none is.
+    const std::vector<Rect>& invalidRects() const { return invalid_; }
+    // Repaints the invalid areas now and presents them. Nothing to do when there are none.
     void paintInvalid();
 
 private:
     friend class Application;
     friend class Canvas;
     friend class Control;
+    friend class Headless;
 
     void addControl(Control& control);
     void removeControl(Control& control);
-    void resizeSurface();
+    void resizeClient(int width, int height);
     void applyFrame(FrameInsets frame);
-    void presentRect(Rect client);
+    // The window manager moved or resized the window: `client` is the new client area on screen.
+    void frameChanged(Rect client, FrameInsets frame);
+    void moveWindow();
+    void present(Rect client);
     void paintArea(Rect area);
 
     Application& app_;
@@ -122,8 +126,9 @@ private:
     std::string caption_;
     int left_ = 0, top_ = 0;
     int clientWidth_ = 320, clientHeight_ = 240;
-    // What was asked for last, so the client can be recomputed once the frame is known.
-    bool outerWidthAsked_ = false, outerHeightAsked_ = false;
+    // The outer size last asked for, if it was asked as outer size: the client is
+    // recomputed from it once the frame is known. 0: the client size was asked.
+    int outerWidthAsked_ = 0, outerHeightAsked_ = 0;
     FrameInsets frame_;
     Color color_{240, 240, 240};
     FontSpec font_;
@@ -133,7 +138,7 @@ private:
     Form* owner_ = nullptr;
     Canvas canvas_{*this};
     Image surface_;
-    Rect invalid_;
+    std::vector<Rect> invalid_;
     std::vector<Control*> controls_;
 };
 

@@ -1,11 +1,11 @@
-// One line of text in the label's font and colour, on the form's colour.
+// One line of text in the label's font and colour, on the form's colour, from the
+// label's top-left corner and cut off at its edges.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "control.h"
-#include "font.h"
+#include "rendered_text.h"
 
 namespace platform {
 
@@ -14,25 +14,20 @@ public:
     // Takes the form's font.
     explicit Label(Form& parent);
 
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
+    const std::string& caption() const { return text_.text(); }
+    void setCaption(std::string utf8);
 
-    const FontSpec& font() const { return font_; }
+    const FontSpec& font() const { return text_.font(); }
     void setFont(FontSpec font);
 
-    Color fontColor() const { return fontColor_; }
+    Color fontColor() const { return text_.color(); }
     void setFontColor(Color color);
 
 protected:
     void paint(Painter& painter) const override;
 
 private:
-    void renderText();
-
-    std::string caption_;
-    FontSpec font_;
-    Color fontColor_ = kBlack;
-    Image text_;
+    RenderedText text_;
 };
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+#include "control.h"
+
+#include "form.h"
+
+namespace platform {
+
+Control::Control(Form& parent) : form_(parent) { form_.addControl(*this); }
+
+Control::~Control() {
+    invalidate();
+    form_.removeControl(*this);
+}
+
+void Control::setLeft(int left) { setBounds({left, bounds_.y, bounds_.width, bounds_.height}); }
+void Control::setTop(int top) { setBounds({bounds_.x, top, bounds_.width, bounds_.height}); }
+void Control::setWidth(int width) { setBounds({bounds_.x, bounds_.y, width, bounds_.height}); }
+void Control::setHeight(int height) { setBounds({bounds_.x, bounds_.y, bounds_.width, height}); }
+
+void Control::setBounds(Rect bounds) {
+    if (bounds == bounds_) return;
+    invalidate();
+    bounds_ = bounds;
+    invalidate();
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    form_.invalidate(bounds_);
+}
+
+void Control::invalidate() {
+    if (visible_) form_.invalidate(bounds_);
+}
+
+void Control::mouseDown(MouseButton button, ShiftState shift, Point at) {
+    if (onMouseDown) onMouseDown(*this, button, shift, at.x, at.y);
+}
+
+void Control::mouseMove(MouseButton button, ShiftState shift, Point at) {
+    if (onMouseMove) onMouseMove(*this, button, shift, at.x, at.y);
+}
+
+void Control::mouseUp(MouseButton button, ShiftState shift, Point at) {
+    if (onMouseUp) onMouseUp(*this, button, shift, at.x, at.y);
+}
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "form.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "application.h"
+#include "backend.h"
+#include "control.h"
+#include "painter.h"
+
+namespace platform {
+
+namespace {
+
+// Past this many separate areas one bounding rectangle is cheaper than the bookkeeping.
+constexpr std::size_t kMaxInvalidRects = 16;
+
+bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
+
+}  // namespace
+
+Form::Form(Application& app) : app_(app) {
+    font_.family = "sans-serif";
+    surface_ = Image(clientWidth_, clientHeight_, color_.argb());
+    id_ = app_.backend().createWindow(caption_, {left_, top_, clientWidth_, clientHeight_}, borderStyle_);
+    app_.addForm(*this);
+}
+
+Form::~Form() {
+    assert(controls_.empty() && "controls must go before their form");
+    app_.removeForm(*this);
+    app_.backend().destroyWindow(id_);
+}
+
+bool Form::isMain() const { return app_.mainForm() == this; }
+
+void Form::setCaption(std::string utf8) {
+    caption_ = std::move(utf8);
+    app_.backend().setCaption(id_, caption_);
+}
+
+void Form::setLeft(int left) {
+    left_ = left;
+    moveWindow();
+}
+
+void Form::setTop(int top) {
+    top_ = top;
+    moveWindow();
+}
+
+void Form::setWidth(int width) {
+    outerWidthAsked_ = width;
+    resizeClient(width - frame_.left - frame_.right, clientHeight_);
+}
+
+void Form::setHeight(int height) {
+    outerHeightAsked_ = height;
+    resizeClient(clientWidth_, height - frame_.top - frame_.bottom);
+}
+
+void Form::setClientWidth(int width) {
+    outerWidthAsked_ = 0;
+    resizeClient(width, clientHeight_);
+}
+
+void Form::setClientHeight(int height) {
+    outerHeightAsked_ = 0;
+    resizeClient(clientWidth_, height);
+}
+
+void Form::resizeClient(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    surface_ = Image(width, height, color_.argb());
+    invalid_.clear();
+    invalidate();
+    moveWindow();
+}
+
+void Form::moveWindow() {
+    const Point origin = clientOrigin();
+    app_.backend().setClientRect(id_, {origin.x, origin.y, clientWidth_, clientHeight_});
+}
+
+// The frame becomes known only once the window is mapped: keep the outer corner where it
+// was asked to be and, where the outer size was asked, shrink the client to fit it.
+void Form::applyFrame(FrameInsets frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    const int width = outerWidthAsked_ ? outerWidthAsked_ - frame.left - frame.right : clientWidth_;
+    const int height = outerHeightAsked_ ? outerHeightAsked_ - frame.top - frame.bottom : clientHeight_;
+    if (width != clientWidth_ || height != clientHeight_)
+        resizeClient(width, height);
+    else
+        moveWindow();
+}
+
+void Form::frameChanged(Rect client, FrameInsets frame) {
+    frame_ = frame;
+    left_ = client.x - frame.left;
+    top_ = client.y - frame.top;
+    if (client.width == clientWidth_ && client.height == clientHeight_) return;
+    clientWidth_ = std::max(client.width, 1);
+    clientHeight_ = std::max(client.height, 1);
+    surface_ = Image(clientWidth_, clientHeight_, color_.argb());
+    invalid_.clear();
+    invalidate();
+}
+
+void Form::setColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    invalidate();
+}
+
+void Form::setIcon(Image icon) {
+    icon_ = std::move(icon);
+    if (!icon_.empty()) app_.backend().setIcon(id_, icon_);
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    app_.backend().setBorderStyle(id_, style);
+}
+
+void Form::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (visible) {
+        applyFrame(app_.backend().show(id_));
+        invalidate();
+    } else {
+        app_.backend().hide(id_);
+    }
+    app_.formVisibilityChanged(*this);
+}
+
+void Form::setOwner(Form* owner) {
+    assert(owner != this);
+    owner_ = owner;
+    app_.backend().setOwner(id_, owner ? owner->id_ : -1);
+}
+
+Control* Form::controlAt(Point client) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->visible() && (*it)->bounds().contains(client)) return *it;
+    return nullptr;
+}
+
+void Form::addControl(Control& control) { controls_.push_back(&control); }
+
+void Form::removeControl(Control& control) {
+    std::erase(controls_, &control);
+    app_.forgetControl(control);
+}
+
+void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
+
+// Keeps separate areas apart so that moving a control far repaints only its old and new
+// place, not all that lies between.
+void Form::invalidate(Rect client) {
+    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
+    if (area.empty()) return;
+    for (const Rect& pending : invalid_)
+        if (contains(pending, area)) return;
+    std::erase_if(invalid_, [&](const Rect& pending) { return contains(area, pending); });
+    invalid_.push_back(area);
+    if (invalid_.size() > kMaxInvalidRects) {
+        Rect all;
+        for (const Rect& pending : invalid_) all = boundingUnion(all, pending);
+        invalid_.assign(1, all);
+    }
+}
+
+void Form::paintInvalid() {
+    if (invalid_.empty()) return;
+    for (const Rect& area : invalid_) paintArea(area);
+    if (visible_) app_.backend().present(id_, surface_, invalid_);
+    invalid_.clear();
+}
+
+void Form::paintArea(Rect area) {
+    Painter painter(surface_, {0, 0}, area);
+    painter.fillRect(area, color_);
+    for (const Control* control : controls_) {
+        if (!control->visible() || intersection(control->bounds(), area).empty()) continue;
+        Painter inner = painter.within(control->bounds());
+        control->paint(inner);
+    }
+}
+
+void Form::present(Rect client) {
+    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
+    if (visible_ && !area.empty()) app_.backend().present(id_, surface_, std::span(&area, 1));
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// A line of text with its font and colour, rendered when first needed after a change,
+// so controls that are never shown never open a font.
+#pragma once
+
+#include <string>
+
+#include "font.h"
+#include "image.h"
+
+namespace platform {
+
+class RenderedText {
+public:
+    const std::string& text() const { return text_; }
+    // Each setter reports whether anything changed.
+    bool setText(std::string utf8);
+    const FontSpec& font() const { return font_; }
+    bool setFont(FontSpec font);
+    Color color() const { return color_; }
+    bool setColor(Color color);
+
+    // The text on a transparent background; empty for empty text.
+    const Image& image() const;
+
+private:
+    std::string text_;
+    FontSpec font_;
+    Color color_ = kBlack;
+    mutable Image image_;
+    mutable bool stale_ = true;
+};
+
+}  // namespace platform
