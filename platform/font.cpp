@@ -1,0 +1,61 @@
+// Font::Open: lookups and opened faces are cached for the whole run, since the
+// windows open the same few fonts again and again and start-up time counts.
+// Single-threaded, like the rest of the windowing layer.
+#include "font.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "font_lookup.h"
+#include "font_render.h"
+
+namespace platform {
+
+namespace {
+
+using ChoiceKey = std::tuple<std::string, bool, std::string>;  // family, bold, text
+using FaceKey = std::tuple<std::string, int, int, bool>;       // file, index, size, bold
+
+const std::optional<FaceChoice>& CachedChoice(const FontSpec& spec, std::string_view text) {
+    static std::map<ChoiceKey, std::optional<FaceChoice>> choices;
+    ChoiceKey key{spec.family, spec.bold, std::string(text)};
+    auto found = choices.find(key);
+    if (found == choices.end()) {
+        found = choices.emplace(std::move(key), FindFace(spec.family, spec.bold, text)).first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<const Font> CachedFace(const FaceChoice& choice, int pixelHeight) {
+    static std::map<FaceKey, std::shared_ptr<const Font>> faces;
+    FaceKey key{choice.file, choice.index, pixelHeight, choice.syntheticBold};
+    auto found = faces.find(key);
+    if (found == faces.end()) {
+        // A file that will not open is remembered too, as null, so it is tried once.
+        found = faces.emplace(std::move(key), OpenTtfFont(choice, pixelHeight)).first;
+    }
+    return found->second;
+}
+
+void WarnOnceNoFace(const FontSpec& spec) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    std::fprintf(stderr, "piyopoko: no usable font for \"%s\"; its text will not be drawn\n",
+                 spec.family.c_str());
+}
+
+}  // namespace
+
+std::shared_ptr<const Font> Font::Open(const FontSpec& spec, std::string_view text) {
+    const int pixelHeight = std::max(1, spec.pixelHeight);
+    if (const std::optional<FaceChoice>& choice = CachedChoice(spec, text)) {
+        if (auto font = CachedFace(*choice, pixelHeight)) return font;
+    }
+    WarnOnceNoFace(spec);
+    return MakeBlankFont(pixelHeight);
+}
+
+}  // namespace platform

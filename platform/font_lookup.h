@@ -1,0 +1,23 @@
+// Choosing a font file through fontconfig, with the program's own family aliases.
+// Private to the font code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct FaceChoice {
+    std::string file;
+    int index = 0;              // face within a collection file
+    std::string family;         // the face's own (first) family name
+    bool syntheticBold = false; // bold was asked for and the face has none
+};
+
+// The best installed face for `family` that covers every character of `text`:
+// the aliased substitute when it covers the text, else whichever face fontconfig
+// ranks best among those that do. Nothing when fontconfig finds no face at all.
+std::optional<FaceChoice> FindFace(const std::string& family, bool bold, std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "font_render.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "font_text.h"
+
+namespace platform {
+
+namespace {
+
+// No SDL video is needed, so fonts work in tests without a display.
+bool TtfReady() {
+    static const bool ready = TTF_Init() == 0;
+    return ready;
+}
+
+struct FaceCloser {
+    void operator()(TTF_Font* face) const { TTF_CloseFont(face); }
+};
+struct SurfaceFreer {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+
+// SDL_ttf lowers the whole line when a glyph reaches above the ascent; by how much.
+int OverflowAboveAscent(TTF_Font* face, const std::u32string& text) {
+    const int ascent = TTF_FontAscent(face);
+    int top = ascent;
+    for (char32_t cp : text) {
+        int maxy = 0;
+        if (TTF_GlyphMetrics32(face, cp, nullptr, nullptr, nullptr, &maxy, nullptr) == 0) {
+            top = std::max(top, maxy);
+        }
+    }
+    return top - ascent;
+}
+
+// Copies `height` rows from `firstRow` on, leaving rows past the surface transparent.
+// SDL's ARGB8888 is a native-endian 0xAARRGGBB word, the same layout as Pixel.
+Image LineFromArgbSurface(SDL_Surface* surface, int firstRow, int height) {
+    Image image(surface->w, height);
+    SDL_LockSurface(surface);
+    const int rows = std::min(height, surface->h - firstRow);
+    for (int y = 0; y < rows; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(firstRow + y) * surface->pitch;
+        std::memcpy(&image.at(0, y), row, sizeof(Pixel) * static_cast<std::size_t>(surface->w));
+    }
+    SDL_UnlockSurface(surface);
+    return image;
+}
+
+class TtfFont final : public Font {
+public:
+    TtfFont(TTF_Font* face, std::string family) : face_(face), family_(std::move(family)) {}
+
+    Image Render(std::string_view utf8, Color color) const override {
+        const std::string text(utf8);
+        if (text.empty()) return Image(0, lineHeight());
+        SurfacePtr drawn(TTF_RenderUTF8_Blended(face_.get(), text.c_str(),
+                                                SDL_Color{color.r, color.g, color.b, 0xFF}));
+        if (!drawn) return Image(0, lineHeight());
+        if (drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            drawn.reset(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (!drawn) return Image(0, lineHeight());
+        }
+        // Keep the baseline at ascent(); ink past the face's line (a pixel or two of
+        // some descenders) is cut, as a label as high as its font would cut it.
+        const int firstRow = OverflowAboveAscent(face_.get(), DecodeUtf8(utf8));
+        return LineFromArgbSurface(drawn.get(), firstRow, lineHeight());
+    }
+
+    int lineHeight() const override { return TTF_FontHeight(face_.get()); }
+    int ascent() const override { return TTF_FontAscent(face_.get()); }
+    std::string chosenFamily() const override { return family_; }
+
+    bool providesAll(std::string_view utf8) const {
+        const std::u32string text = DecodeUtf8(utf8);
+        return std::all_of(text.begin(), text.end(), [this](char32_t cp) {
+            return TTF_GlyphIsProvided32(face_.get(), cp) != 0;
+        });
+    }
+
+private:
+    std::unique_ptr<TTF_Font, FaceCloser> face_;
+    std::string family_;
+};
+
+class BlankFont final : public Font {
+public:
+    explicit BlankFont(int pixelHeight) : em_(pixelHeight) {}
+
+    // Half an em for ASCII, a full em for anything else (kana, kanji, full-width).
+    Image Render(std::string_view utf8, Color) const override {
+        int width = 0;
+        for (char32_t cp : DecodeUtf8(utf8)) width += cp < 0x80 ? (em_ + 1) / 2 : em_;
+        return Image(width, lineHeight());
+    }
+    int lineHeight() const override { return em_; }
+    int ascent() const override { return em_ - em_ / 8; }
+    std::string chosenFamily() const override { return {}; }
+
+private:
+    int em_;
+};
+
+}  // namespace
+
+std::shared_ptr<const Font> OpenTtfFont(const FaceChoice& choice, int pixelHeight) {
+    if (!TtfReady()) return nullptr;
+    // At SDL_ttf's default 72 dpi a point is a pixel, so the size is the em in pixels.
+    TTF_Font* face = TTF_OpenFontIndex(choice.file.c_str(), pixelHeight, choice.index);
+    if (!face) return nullptr;
+    // SDL_ttf emboldens only faces that are not bold already.
+    if (choice.syntheticBold) TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+    return std::make_shared<TtfFont>(face, choice.family);
+}
+
+std::shared_ptr<const Font> MakeBlankFont(int pixelHeight) {
+    return std::make_shared<BlankFont>(pixelHeight);
+}
+
+bool ProvidesAllGlyphs(const Font& font, std::string_view utf8) {
+    const auto* ttf = dynamic_cast<const TtfFont*>(&font);
+    return ttf && ttf->providesAll(utf8);
+}
+
+}  // namespace platform

@@ -1,0 +1,251 @@
+// Fonts as the windows use them: the four family names the labels and buttons ask
+// for, with the texts they really draw. Needs the Japanese fonts tools/deps.sh installs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "platform/font.h"
+#include "platform/font_render.h"
+#include "platform/font_text.h"
+
+namespace platform {
+namespace {
+
+// How much a rendered text covers, and which rows carry any of it.
+struct Ink {
+    long coverage = 0;  // sum of alpha over all pixels
+    int top = -1;       // first and last row with ink; -1 when there is none
+    int bottom = -1;
+
+    int height() const { return top < 0 ? 0 : bottom - top + 1; }
+};
+
+Ink InkOf(const Image& image) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Pixel alpha = image.at(x, y) >> 24;
+            if (alpha == 0) continue;
+            ink.coverage += alpha;
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+        }
+    }
+    return ink;
+}
+
+// [SECTION] The windows' own labels and buttons
+
+struct LabelCase {
+    const char* name;
+    FontSpec spec;
+    const char* text;
+    const char* expectedFamily;
+};
+
+std::ostream& operator<<(std::ostream& out, const LabelCase& c) {
+    return out << c.name << ": \"" << c.text << "\" in \"" << c.spec.family << "\" "
+               << c.spec.pixelHeight << "px" << (c.spec.bold ? " bold" : "");
+}
+
+const LabelCase kLabels[] = {
+    {"form2_label1", {"FC丸ゴシック体-H", 29, false}, "あってるよ", "MotoyaLMaru"},
+    {"form3_label1", {"FC丸ゴシック体-H", 29, false}, "ちがうよ", "MotoyaLMaru"},
+    {"form3_label2", {"ＭＳ ゴシック", 16, true}, "すうじをもとに", "IPAGothic"},
+    {"form3_label3", {"ＭＳ ゴシック", 16, false}, "もどしてね。", "IPAGothic"},
+    {"form3_ok", {"ＭＳ ゴシック", 16, true}, "ＯＫ", "IPAGothic"},
+    {"bitbtn1", {"ＤＦ平成ゴシック体W9", 21, false}, "1", "IPAGothic"},
+    {"bitbtn2", {"FC丸ゴシック体-H", 19, false}, "ＧＯ", "MotoyaLMaru"},
+    {"bitbtn3", {"FC丸ゴシック体-H", 19, false}, "3", "MotoyaLMaru"},
+    {"form_font_latin", {"ＭＳ Ｐゴシック", 12, false}, "Edit1", "IPAPGothic"},
+    {"form_font_kana", {"ＭＳ Ｐゴシック", 12, false}, "ぴよぽこ", "IPAPGothic"},
+};
+
+class LabelFontTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelFontTest, ChoosesTheSubstituteAndDrawsEveryGlyph) {
+    const LabelCase& c = GetParam();
+    const auto font = Font::Open(c.spec, c.text);
+
+    EXPECT_EQ(font->chosenFamily(), c.expectedFamily);
+    EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "some glyph would be a box";
+    const Image image = font->Render(c.text, kWhite);
+    EXPECT_GT(InkOf(image).coverage, 0);
+    EXPECT_EQ(image.height(), font->lineHeight());
+}
+
+TEST_P(LabelFontTest, HonoursThePixelHeight) {
+    const LabelCase& c = GetParam();
+    const int em = c.spec.pixelHeight;
+    const auto font = Font::Open(c.spec, c.text);
+
+    EXPECT_GE(font->lineHeight(), em);
+    EXPECT_LE(font->lineHeight(), em * 3 / 2);
+    EXPECT_GT(font->ascent(), em / 2);
+    EXPECT_LE(font->ascent(), font->lineHeight());
+    // Digits, kana and full-width letters stand between about half and all of the em;
+    // a point-versus-pixel mix-up would push them past it.
+    const Ink ink = InkOf(font->Render(c.text, kWhite));
+    EXPECT_GE(ink.height(), em / 2);
+    EXPECT_LE(ink.height(), em + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LabelFontTest, ::testing::ValuesIn(kLabels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// [SECTION] Bold
+
+struct WeightCase {
+    const char* name;
+    FontSpec heavier;
+    FontSpec lighter;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const WeightCase& c) {
+    return out << c.name << ": \"" << c.heavier.family << "\" against \"" << c.lighter.family
+               << "\"";
+}
+
+const WeightCase kWeights[] = {
+    // IPAGothic has no bold face, so bold is drawn by emboldening.
+    {"bold_flag", {"ＭＳ ゴシック", 16, true}, {"ＭＳ ゴシック", 16, false}, "すうじをもとに"},
+    // The heavy face's substitute is drawn bold without being asked.
+    {"heavy_family", {"ＤＦ平成ゴシック体W9", 21, false}, {"ＭＳ ゴシック", 21, false}, "1"},
+};
+
+class FontWeightTest : public ::testing::TestWithParam<WeightCase> {};
+
+TEST_P(FontWeightTest, HeavierDrawsMoreInk) {
+    const WeightCase& c = GetParam();
+    const long heavy = InkOf(Font::Open(c.heavier, c.text)->Render(c.text, kWhite)).coverage;
+    const long light = InkOf(Font::Open(c.lighter, c.text)->Render(c.text, kWhite)).coverage;
+    EXPECT_GT(heavy, light + light / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontWeightTest, ::testing::ValuesIn(kWeights),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// [SECTION] Falling back to another face
+
+struct FallbackCase {
+    const char* name;
+    const char* family;
+    const char* text;
+    const char* notFamily;  // the family that cannot draw the text
+};
+
+std::ostream& operator<<(std::ostream& out, const FallbackCase& c) {
+    return out << c.name << ": \"" << c.text << "\" in \"" << c.family << "\"";
+}
+
+const FallbackCase kFallbacks[] = {
+    {"unknown_family", "存在しない書体", "あってるよ", ""},
+    {"empty_family", "", "ＯＫ", ""},
+    // IPA P Gothic has no Hebrew; the DejaVu faces every Debian system has do.
+    {"family_lacks_a_letter", "ＭＳ Ｐゴシック", "שלום", "IPAPGothic"},
+};
+
+class FontFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
+    const FallbackCase& c = GetParam();
+    const auto font = Font::Open({c.family, 16, false}, c.text);
+
+    EXPECT_NE(font->chosenFamily(), c.notFamily);
+    EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
+    EXPECT_GT(InkOf(font->Render(c.text, kBlack)).coverage, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// [SECTION] Rendering
+
+TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
+    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, "ＯＫ");
+    const Image image = font->Render("ＯＫ", kMaroon);
+    bool sawSolid = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Pixel p = image.at(x, y);
+            if ((p >> 24) == 0) continue;
+            EXPECT_EQ(p & 0xFFFFFF, kMaroon.argb() & 0xFFFFFF) << "at " << x << "," << y;
+            sawSolid = sawSolid || (p >> 24) == 0xFF;
+        }
+    }
+    EXPECT_TRUE(sawSolid);
+}
+
+// SDL_ttf lowers a line whose glyph reaches above the ascent; the image must not.
+TEST(FontRenderTest, AGlyphReachingAboveTheAscentKeepsTheBaseline) {
+    const auto font = Font::Open({"ＭＳ Ｐゴシック", 19, false}, "ÅA");
+    const Image tall = font->Render("ÅA", kBlack);
+    EXPECT_EQ(tall.height(), font->lineHeight());
+    EXPECT_EQ(InkOf(tall).bottom, InkOf(font->Render("A", kBlack)).bottom);
+}
+
+TEST(FontRenderTest, EmptyTextGivesAnEmptyImage) {
+    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, "");
+    EXPECT_TRUE(font->Render("", kWhite).empty());
+    EXPECT_EQ(font->Render("", kWhite).width(), 0);
+}
+
+TEST(FontRenderTest, MalformedUtf8StillDrawsWithoutCrashing) {
+    const std::string text = "あ\xFF\xE3\x81";  // a stray byte and a cut-off kana
+    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, text);
+    EXPECT_GT(font->Render(text, kWhite).width(), 0);
+}
+
+TEST(FontOpenTest, RepeatedOpensShareOneFace) {
+    const FontSpec spec{"FC丸ゴシック体-H", 29, false};
+    EXPECT_EQ(Font::Open(spec, "あってるよ"), Font::Open(spec, "あってるよ"));
+    // Another text that the same face covers reuses the opened face too.
+    EXPECT_EQ(Font::Open(spec, "あってるよ"), Font::Open(spec, "ちがうよ"));
+}
+
+TEST(BlankFontTest, MeasuresLikeAJapaneseFaceButDrawsNothing) {
+    const auto blank = MakeBlankFont(16);
+    const Image image = blank->Render("ＯＫ1", kWhite);
+    EXPECT_EQ(image.width(), 16 + 16 + 8);
+    EXPECT_EQ(image.height(), blank->lineHeight());
+    EXPECT_EQ(InkOf(image).coverage, 0);
+    EXPECT_EQ(blank->chosenFamily(), "");
+    EXPECT_FALSE(ProvidesAllGlyphs(*blank, "ＯＫ"));
+}
+
+// [SECTION] UTF-8 decoding
+
+struct DecodeCase {
+    const char* name;
+    std::string utf8;
+    std::u32string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const DecodeCase& c) { return out << c.name; }
+
+const DecodeCase kDecodes[] = {
+    {"ascii_and_kana", "1あ。", U"1あ。"},
+    {"four_bytes", "\xF0\x9F\x8D\x8E", U"\U0001F34E"},
+    {"stray_continuation", "\x80" "a", U"\uFFFDa"},
+    {"cut_off_at_end", "a\xE3\x81", U"a\uFFFD"},
+    {"cut_off_before_ascii", "\xE3\x81" "a", U"\uFFFDa"},
+    {"overlong_slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+    {"overlong_three_bytes", "\xE0\x80\xAF", U"\uFFFD"},
+    {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
+    {"past_unicode", "\xF4\x90\x80\x80", U"\uFFFD"},
+};
+
+class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeUtf8Test, DecodesOrReplaces) {
+    EXPECT_EQ(DecodeUtf8(GetParam().utf8), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, DecodeUtf8Test, ::testing::ValuesIn(kDecodes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform
