@@ -1,0 +1,136 @@
+// Invalidation and repainting: what a change marks invalid, what a repaint erases, and
+// how pictures and lines land on the surface.
+#include <functional>
+
+#include "headless_fixture.h"
+#include "platform/canvas.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr Rect kStart{100, 40, 33, 33};
+
+struct InvalidationCase {
+    const char* name;
+    std::function<void(Picture&)> change;
+    std::vector<Rect> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const InvalidationCase& c) { return out << c.name; }
+
+const InvalidationCase kInvalidationCases[] = {
+    {"far_move_dirties_old_and_new_only", [](Picture& p) { p.setLeft(300); }, {kStart, {300, 40, 33, 33}}},
+    {"one_pixel_move_keeps_both", [](Picture& p) { p.setTop(41); }, {kStart, {100, 41, 33, 33}}},
+    {"hiding_dirties_its_place", [](Picture& p) { p.setVisible(false); }, {kStart}},
+    {"same_place_dirties_nothing", [](Picture& p) { p.setLeft(100); }, {}},
+    {"new_picture_dirties_its_place", [](Picture& p) { p.setPicture(solidImage(5, 5, kBlack)); }, {kStart}},
+    {"moving_off_the_form_dirties_only_what_is_on_it", [](Picture& p) { p.setBounds({450, 270, 33, 33}); },
+     {kStart, {450, 270, 14, 11}}},
+};
+
+class Invalidation : public HeadlessTest, public ::testing::WithParamInterface<InvalidationCase> {};
+
+TEST_P(Invalidation, ChangeMarksExactlyItsAreas) {
+    Picture& picture = addPicture(main, kStart, kWhite);
+    driver().settle();
+    GetParam().change(picture);
+    EXPECT_EQ(main.invalidRects(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, Invalidation, ::testing::ValuesIn(kInvalidationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PaintTest : public HeadlessTest {
+protected:
+    Pixel at(int x, int y) const { return main.surface().at(x, y); }
+    void drawLine(Point from, Point to, int width = 1) {
+        main.canvas().pen() = {kWhite, width};
+        main.canvas().moveTo(from.x, from.y);
+        main.canvas().lineTo(to.x, to.y);
+    }
+};
+
+TEST_F(PaintTest, RepaintErasesLinesOnlyWhereItRepaints) {
+    Picture& tile = addPicture(main, kStart, kBlack);
+    driver().settle();
+    drawLine({0, 50}, {464, 50});
+    tile.setLeft(250);
+    driver().settle();
+    for (int x = 0; x < 464; ++x) {
+        const bool oldPlace = x >= 100 && x < 133, newPlace = x >= 250 && x < 283;
+        const Pixel expected = newPlace ? kBlack.argb() : oldPlace ? kBoard.argb() : kWhite.argb();
+        ASSERT_EQ(at(x, 50), expected) << "x = " << x;
+    }
+}
+
+TEST_F(PaintTest, ExposeRepaintsTheWholeForm) {
+    drawLine({0, 10}, {464, 10});
+    drawLine({0, 270}, {464, 270});
+    driver().expose(main);
+    EXPECT_EQ(at(5, 10), kBoard.argb());
+    EXPECT_EQ(at(460, 270), kBoard.argb());
+}
+
+TEST_F(PaintTest, PictureTransparencyShowsTheFormColour) {
+    auto image = std::make_shared<Image>(3, 1);
+    image->at(0, 0) = kMaroon.argb();
+    image->at(1, 0) = 0x00FFFFFF;  // transparent, whatever its colour
+    image->at(2, 0) = 0x80FFFFFF;  // half white
+    addPicture(main, {10, 10, 33, 33}, kWhite).setPicture(image);
+    driver().settle();
+    EXPECT_EQ(at(10, 10), kMaroon.argb());
+    EXPECT_EQ(at(11, 10), kBoard.argb());
+    EXPECT_EQ(at(12, 10), 0xFF80C080u);
+    EXPECT_EQ(at(13, 10), kBoard.argb()) << "unscaled: the rest of the control shows the form";
+    EXPECT_EQ(at(10, 11), kBoard.argb());
+}
+
+TEST_F(PaintTest, EmptyPictureShowsNothingAndSharingDoesNotCopy) {
+    Picture& holder = addPicture(main, {400, 10, 33, 33}, kMaroon);
+    Picture& slot = addPicture(main, {10, 10, 33, 33}, kWhite);
+    slot.setPicture(holder.picture());
+    EXPECT_EQ(slot.picture().get(), holder.picture().get());
+    Picture& empty = addPicture(main, {50, 10, 33, 33}, kWhite);
+    empty.setPicture(std::make_shared<const Image>());
+    driver().settle();
+    EXPECT_EQ(at(20, 20), kMaroon.argb());
+    EXPECT_EQ(at(60, 20), kBoard.argb());
+}
+
+struct PenCase {
+    const char* name;
+    Point from, to;
+    int width;
+    std::vector<Point> covered, uncovered;
+};
+
+std::ostream& operator<<(std::ostream& out, const PenCase& c) { return out << c.name; }
+
+const PenCase kPenCases[] = {
+    {"width2_vertical_covers_x_minus_1_and_x", {70, 80}, {70, 150}, 2, {{69, 80}, {70, 80}, {69, 149}, {70, 79}}, {{68, 100}, {71, 100}, {70, 150}}},
+    {"width2_horizontal_covers_y_minus_1_and_y", {70, 80}, {370, 80}, 2, {{70, 79}, {70, 80}, {369, 80}}, {{100, 78}, {100, 81}, {370, 80}}},
+    {"width1_end_point_excluded", {10, 10}, {20, 10}, 1, {{10, 10}, {19, 10}}, {{20, 10}, {10, 9}, {10, 11}}},
+    {"width1_backwards", {20, 10}, {10, 10}, 1, {{20, 10}, {11, 10}}, {{10, 10}}},
+    {"width1_diagonal", {10, 10}, {14, 14}, 1, {{10, 10}, {13, 13}}, {{14, 14}, {11, 10}}},
+};
+
+class PenTest : public PaintTest, public ::testing::WithParamInterface<PenCase> {};
+
+TEST_P(PenTest, CoversThePixelsOfAWindowsStylePen) {
+    const PenCase& c = GetParam();
+    drawLine(c.from, c.to, c.width);
+    for (Point p : c.covered) EXPECT_EQ(at(p.x, p.y), kWhite.argb()) << p;
+    for (Point p : c.uncovered) EXPECT_EQ(at(p.x, p.y), kBoard.argb()) << p;
+    EXPECT_EQ(main.canvas().penPosition(), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PenTest, ::testing::ValuesIn(kPenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaintTest, LinesMayRunOffTheSurface) {
+    drawLine({-50, -50}, {600, 600}, 3);
+    EXPECT_EQ(at(100, 100), kWhite.argb());
+}
+
+}  // namespace
+}  // namespace platform::testing
