@@ -15,13 +15,13 @@ namespace {
 struct FamilyAlias {
     const char* asked;
     const char* substitute;
-    bool heavy;  // the asked face is a heavy weight, so the substitute is drawn bold
+    bool heavy;  // "W9" and "-H" name the heaviest weights: draw their substitutes bold
 };
 
 constexpr FamilyAlias kAliases[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic", false},
     {"ＭＳ ゴシック", "IPAGothic", false},
-    {"FC丸ゴシック体-H", "MotoyaLMaru", false},
+    {"FC丸ゴシック体-H", "MotoyaLMaru", true},
     {"ＤＦ平成ゴシック体W9", "IPAGothic", true},
 };
 
@@ -43,18 +43,24 @@ std::string AliasRulesXml() {
     return xml + "</fontconfig>\n";
 }
 
+struct ConfigDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+
 // Loaded once, from fontconfig's caches; the alias rules go on top of the system's.
+// Destroyed at exit: fontconfig links charsets by offsets, not pointers, so a leak
+// checker would take the parts still held as lost.
 FcConfig* ProgramConfig() {
-    static FcConfig* const config = [] {
+    static const std::unique_ptr<FcConfig, ConfigDeleter> config = [] {
         FcConfig* loaded = FcInitLoadConfigAndFonts();
         if (loaded) {
             const std::string xml = AliasRulesXml();
             FcConfigParseAndLoadFromMemory(loaded, reinterpret_cast<const FcChar8*>(xml.c_str()),
                                            FcTrue);
         }
-        return loaded;
+        return std::unique_ptr<FcConfig, ConfigDeleter>(loaded);
     }();
-    return config;
+    return config.get();
 }
 
 struct PatternDeleter {

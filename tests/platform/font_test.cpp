@@ -2,7 +2,6 @@
 // for, with the texts they really draw. Needs the Japanese fonts tools/deps.sh installs.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -112,8 +111,9 @@ std::ostream& operator<<(std::ostream& out, const WeightCase& c) {
 const WeightCase kWeights[] = {
     // IPAGothic has no bold face, so bold is drawn by emboldening.
     {"bold_flag", {"ＭＳ ゴシック", 16, true}, {"ＭＳ ゴシック", 16, false}, "すうじをもとに"},
-    // The heavy face's substitute is drawn bold without being asked.
-    {"heavy_family", {"ＤＦ平成ゴシック体W9", 21, false}, {"ＭＳ ゴシック", 21, false}, "1"},
+    // The heavy faces' substitutes are drawn bold without being asked.
+    {"heavy_gothic", {"ＤＦ平成ゴシック体W9", 21, false}, {"ＭＳ ゴシック", 21, false}, "1"},
+    {"heavy_rounded", {"FC丸ゴシック体-H", 29, false}, {"MotoyaLMaru", 29, false}, "ちがうよ"},
 };
 
 class FontWeightTest : public ::testing::TestWithParam<WeightCase> {};
