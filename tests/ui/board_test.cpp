@@ -1,0 +1,137 @@
+// The board as a child sees it: pixels read back from the headless windows.
+#include "pictures/pictures.h"
+#include "program_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+using game::Tile;
+
+// The first pixel of the picture that has exactly this colour.
+Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.at(x, y) == (0xFF000000u | rgb)) return {x, y};
+    ADD_FAILURE() << "colour not in picture";
+    return {0, 0};
+}
+
+constexpr std::uint32_t kGreen = 0x008000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kAppleGreen = 0x00FF00;
+
+TEST_F(ProgramTest, StartsWithTheFirstProblemsApplesAndEveryTileHome) {
+    const Point red = FirstPixelOf(pictures::RedApple(), kRed);
+    const Point green = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
+    const int a = state().AddendA, b = state().AddendB;
+    for (int slot = 0; slot < game::kSlotCount; ++slot) {
+        const int left = game::kSlotLeft[slot], top = game::kSlotTop;
+        const std::uint32_t expected = slot < a ? kRed : slot < a + b ? kAppleGreen : kGreen;
+        const Point at = slot < a ? red : green;
+        EXPECT_EQ(BoardPixel(left + at.x, top + at.y), expected) << "slot " << slot + 1 << " of " << a << "+" << b;
+    }
+    for (int i = 0; i < game::kTileCount; ++i) {
+        const platform::Picture& tile = Form1->tile(static_cast<Tile>(i));
+        EXPECT_EQ(tile.left(), game::kTiles[i].homeLeft);
+        EXPECT_EQ(tile.top(), game::kTiles[i].homeTop);
+    }
+    EXPECT_EQ(BoardPixel(5, 5), kGreen);
+    EXPECT_FALSE(Form2->visible());
+    EXPECT_FALSE(Form3->visible());
+}
+
+TEST_F(ProgramTest, FirstTickDrawsTheFiveWhiteBoxes) {
+    driver().advance(500);
+    for (int x : {70, 130, 190, 250, 310, 370}) EXPECT_EQ(BoardPixel(x, 115), kWhite) << "vertical at " << x;
+    for (int y : {80, 150}) EXPECT_EQ(BoardPixel(220, y), kWhite) << "horizontal at " << y;
+    EXPECT_EQ(BoardPixel(100, 115), kGreen);
+}
+
+TEST_F(ProgramTest, TileDigitsShowWhiteOnTheBoard) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        const Point ink = FirstPixelOf(pictures::Digit(digit), kWhite);
+        EXPECT_EQ(BoardPixel(game::DigitHomeLeft(digit) + ink.x, 192 + ink.y), kWhite) << digit;
+        EXPECT_EQ(BoardPixel(game::DigitHomeLeft(digit) + ink.x, 232 + ink.y), kWhite) << digit;
+    }
+}
+
+TEST_F(ProgramTest, SolvedProblemShowsTheCatForTwoSecondsThenANewProblem) {
+    driver().advance(500);
+    SolveCurrentProblem();
+    ASSERT_EQ(state().AllCorrect, 1);
+    EXPECT_FALSE(Form3->visible());
+
+    driver().advance(500);
+    ASSERT_TRUE(Form2->visible());
+    const Point orange = FirstPixelOf(pictures::Cat(), 0xFFB531);
+    EXPECT_EQ(Form2->surface().at(32 + orange.x, 40 + orange.y) & 0xFFFFFF, 0xFFB531u);
+
+    driver().advance(1500);
+    EXPECT_TRUE(Form2->visible());
+    driver().advance(500);
+    EXPECT_FALSE(Form2->visible());
+    EXPECT_EQ(state().AllCorrect, 0);
+    for (int i = 0; i < game::kTileCount; ++i) EXPECT_EQ(Form1->tile(static_cast<Tile>(i)).top(), game::kTiles[i].homeTop);
+    EXPECT_EQ(Form1->Edit2().text(), "0");
+    EXPECT_EQ(BoardPixel(80, 100), kGreen);
+}
+
+TEST_F(ProgramTest, WrongDropShowsForm3AndOkHidesIt) {
+    const Tile wrong = static_cast<Tile>(state().AddendA == 9 ? 1 : state().AddendA + 1);
+    Drag(wrong, 80, 100);
+    ASSERT_TRUE(Form3->visible());
+    EXPECT_EQ(Form3->surface().at(2, 2) & 0xFFFFFF, 0x800000u);
+
+    const platform::Button& ok = Form3->Button1();
+    driver().press(OnForm(*Form3, ok.left() + 10, ok.top() + 10));
+    driver().release(OnForm(*Form3, ok.left() + 10, ok.top() + 10));
+    EXPECT_FALSE(Form3->visible());
+    EXPECT_EQ(state().Left(wrong), 80);
+    EXPECT_EQ(state().Top(wrong), 100);
+}
+
+TEST_F(ProgramTest, RightButtonDragsToo) {
+    Drag(Tile::Image22, 130, 100, platform::MouseButton::Right);
+    EXPECT_EQ(state().Left(Tile::Image22), 130);
+    EXPECT_EQ(state().BoxDone[1], 1);
+    EXPECT_EQ(state().Dragging, 0);
+}
+
+TEST_F(ProgramTest, TileReleasedOutsideTheWindowComesHome) {
+    driver().press(OnBoard(416 + 16, 192 + 16));
+    driver().move(OnBoard(-200, 500));
+    EXPECT_EQ(Form1->tile(Tile::Image22).left(), -216);
+    driver().release(OnBoard(-200, 500));
+    EXPECT_EQ(Form1->tile(Tile::Image22).left(), 416);
+    EXPECT_EQ(Form1->tile(Tile::Image22).top(), 192);
+}
+
+TEST_F(ProgramTest, TickDuringADragPutsTheTileHomeAndTheNextMoveBringsItBack) {
+    SolveCurrentProblem();
+    driver().advance(1500);  // ticks 1 to 3
+    const Tile held = Tile::Image2;
+    driver().press(OnBoard(16 + 16, 192 + 16));
+    driver().move(OnBoard(300, 60));
+    driver().advance(500);  // tick 4: a new problem puts every tile home
+    EXPECT_EQ(Form1->tile(held).left(), 16);
+    EXPECT_EQ(state().Dragging, 1);
+    driver().move(OnBoard(301, 60));
+    EXPECT_EQ(Form1->tile(held).left(), 301 - 16);
+    EXPECT_EQ(Form1->tile(held).top(), 60 - 16);
+}
+
+TEST_F(ProgramTest, ClosingAFeedbackWindowOnlyHidesItAndClosingTheBoardEndsTheProgram) {
+    Drag(static_cast<Tile>(state().AddendA == 9 ? 1 : state().AddendA + 1), 80, 100);
+    ASSERT_TRUE(Form3->visible());
+    driver().closeBox(*Form3);
+    EXPECT_FALSE(Form3->visible());
+    EXPECT_FALSE(app_.terminated());
+    driver().closeBox(*Form1);
+    EXPECT_TRUE(app_.terminated());
+}
+
+TEST_F(ProgramTest, FeedbackWindowsStayAboveTheBoard) {
+    EXPECT_EQ(Form2->owner(), Form1);
+    EXPECT_EQ(Form3->owner(), Form1);
+}
+
+}  // namespace
+}  // namespace ui::testing

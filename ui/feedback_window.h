@@ -1,0 +1,23 @@
+// What the two feedback windows share: a small framed window at a fixed place to the
+// left of the board, owned by it so that it stays above it, and white labels.
+#pragma once
+
+#include <string>
+
+#include "platform/form.h"
+#include "platform/label.h"
+
+namespace ui {
+
+struct FeedbackFrame {
+    const char* caption;
+    platform::Rect outer;  // screen position and outer size, frame included
+    platform::Color color;
+    const platform::Image& icon;
+};
+
+void SetUpFeedbackWindow(platform::Form& form, const FeedbackFrame& frame);
+
+void SetUpLabel(platform::Label& label, platform::Rect bounds, std::string caption, platform::FontSpec font);
+
+}  // namespace ui

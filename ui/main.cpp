@@ -1,0 +1,12 @@
+// The program's entry: the application, its three windows, the event loop.
+#include "forms.h"
+#include "platform/application.h"
+
+int main() {
+    platform::Application app;  // without a display it says so and exits with status 1
+    app.setWindowClass("org.piyopoko.Piyopoko");
+    app.setTitle("ぴよぽこ");
+    ui::Forms forms(app);
+    app.run();
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "unit1.h"
+
+#include "fonts.h"
+#include "forms.h"
+#include "images.h"
+#include "pictures/pictures.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace ui {
+
+using game::kControlSize;
+using platform::Rect;
+
+namespace {
+
+struct HolderSpec {
+    int left, top;
+    const pictures::Bitmap& (*picture)();
+    bool visible;
+};
+const HolderSpec kHolders[] = {
+    {320, 152, pictures::RedApple, false},   // Image32
+    {360, 152, pictures::GreenApple, false}, // Image33
+    {424, 16, pictures::Empty, true},        // Image34: shows nothing all the same
+};
+
+// The hidden buttons whose click handlers are the game's operations. Never shown, so
+// no click reaches them; the game calls the operations directly.
+struct HiddenButtonSpec {
+    const char* caption;
+    Rect bounds;
+    const char* fontFamily;  // null: the window's font
+    int fontHeight;
+    void (game::Game::*onClick)();
+};
+const HiddenButtonSpec kHiddenButtons[] = {
+    {"1", {80, 152, 33, 33}, fonts::kHeavyGothic, 21, &game::Game::BitBtn1Click},   // BitBtn1
+    {"ＧＯ", {400, 152, 49, 33}, fonts::kRounded, 19, &game::Game::BitBtn2Click},   // BitBtn2
+    {"3", {120, 152, 33, 33}, fonts::kRounded, 19, &game::Game::BitBtn3Click},      // BitBtn3
+    {"Button1", {160, 152, 49, 17}, nullptr, 0, &game::Game::Button1Click},
+    {"Button2", {160, 168, 49, 17}, nullptr, 0, &game::Game::Button2Click},
+    {"Button3", {216, 152, 49, 17}, nullptr, 0, &game::Game::Button3Click},
+    {"Button4", {216, 168, 49, 17}, nullptr, 0, nullptr},
+};
+
+struct EditSpec {
+    const char* text;
+    Rect bounds;
+};
+const EditSpec kEdits[] = {
+    {"Edit1", {392, 112, 57, 20}},  // receives AllCorrect on every tick
+    {"Edit2", {392, 88, 57, 20}},   // receives SuccessTicks on every tick
+};
+
+const pictures::Bitmap& SymbolPicture(game::Symbol symbol) {
+    if (symbol == game::Symbol::Plus) return pictures::Plus();
+    if (symbol == game::Symbol::Equals) return pictures::Equals();
+    return pictures::Digit(static_cast<int>(symbol));
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::Application& app, game::RandomSource::Clock clock)
+    : platform::Form(app), random_(std::move(clock)), Timer1_(*this) {
+    Form1 = this;
+    CreateFrame();
+    CreatePictures();
+    CreateHiddenControls();
+    Timer1_.setInterval(500);
+    Timer1_.onTimer = [this](platform::Timer&) { Timer1Timer(); };
+    FormCreate();
+}
+
+void TForm1::CreateFrame() {
+    setCaption("ぴよぽこ");
+    setBorderStyle(platform::BorderStyle::Single);
+    setClientWidth(game::kClientWidth);
+    setClientHeight(game::kClientHeight);
+    setColor(platform::kGreen);
+    setFont(fonts::WindowFont());
+    setLeft(233);
+    setTop(107);
+    setIcon(ToImage(pictures::Form1Icon()));
+}
+
+void TForm1::CreatePictures() {
+    for (const game::TileSpec& spec : game::kTiles) {
+        auto& tile = *tiles_.emplace_back(std::make_unique<platform::Picture>(*this));
+        tile.setBounds({spec.homeLeft, spec.homeTop, kControlSize, kControlSize});
+        tile.setPicture(ToSharedImage(SymbolPicture(spec.symbol)));
+        if (spec.symbol <= game::Symbol::Digit9) tile.setHint(std::to_string(static_cast<int>(spec.symbol)));
+        tile.onMouseDown = [this](auto& sender, auto button, auto shift, int x, int y) {
+            TileMouseDown(sender, button, shift, x, y);
+        };
+        tile.onMouseMove = [this](auto& sender, auto, auto shift, int x, int y) { TileMouseMove(sender, shift, x, y); };
+        tile.onMouseUp = [this](auto& sender, auto button, auto shift, int x, int y) {
+            TileMouseUp(sender, button, shift, x, y);
+        };
+    }
+    for (int left : game::kSlotLeft) {
+        auto& slot = *slots_.emplace_back(std::make_unique<platform::Picture>(*this));
+        slot.setBounds({left, game::kSlotTop, kControlSize, kControlSize});
+    }
+    for (const HolderSpec& spec : kHolders) {
+        auto& holder = *holders_.emplace_back(std::make_unique<platform::Picture>(*this));
+        holder.setBounds({spec.left, spec.top, kControlSize, kControlSize});
+        holder.setPicture(ToSharedImage(spec.picture()));
+        holder.setVisible(spec.visible);
+    }
+}
+
+void TForm1::CreateHiddenControls() {
+    for (const HiddenButtonSpec& spec : kHiddenButtons) {
+        auto& button = *buttons_.emplace_back(std::make_unique<platform::Button>(*this));
+        button.setVisible(false);
+        button.setBounds(spec.bounds);
+        button.setCaption(spec.caption);
+        if (spec.fontFamily) button.setFont({spec.fontFamily, spec.fontHeight, false});
+        if (spec.onClick) button.onClick = [this, op = spec.onClick](platform::Control&) { (game_.*op)(); };
+    }
+    for (const EditSpec& spec : kEdits) {
+        auto& edit = *edits_.emplace_back(std::make_unique<platform::Edit>(*this));
+        edit.setVisible(false);
+        edit.setBounds(spec.bounds);
+        edit.setText(spec.text);
+    }
+}
+
+void TForm1::FormCreate() { game_.BitBtn2Click(); }
+
+void TForm1::PlaceTile(game::Tile tile, int left, int top) {
+    // One move rather than Top then Left: the same end, and only the two rectangles
+    // the tile left and entered are repainted.
+    this->tile(tile).setBounds({left, top, kControlSize, kControlSize});
+}
+
+void TForm1::ShowSlot(game::Slot slot, game::Holder holder) {
+    this->slot(slot).setPicture(this->holder(holder).picture());
+}
+
+void TForm1::DrawGrid() {
+    platform::Canvas& pen = canvas();
+    pen.pen() = {platform::kWhite, game::kGridPenWidth};
+    for (const game::Line& line : game::kGridLines) {
+        pen.moveTo(line.x1, line.y1);
+        pen.lineTo(line.x2, line.y2);
+    }
+}
+
+void TForm1::SetWindowVisible(game::FeedbackWindow window, int visible) {
+    platform::Form& form = window == game::FeedbackWindow::Form2 ? static_cast<platform::Form&>(*Form2) : *Form3;
+    form.setVisible(visible == 1);
+}
+
+void TForm1::ShowStatus(game::StatusField field, const std::string& text) {
+    edits_[field == game::StatusField::Edit1 ? 0 : 1]->setText(text);
+}
+
+void TForm1::Timer1Timer() { game_.Timer1Timer(); }
+
+}  // namespace ui
