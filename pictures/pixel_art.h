@@ -1,0 +1,66 @@
+// Pictures written as text: one character per pixel, rows of equal width,
+// and a legend that gives each character its colour. The sizes and the
+// characters are checked while compiling, so a slip in the art cannot build.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "pictures/bitmap.h"
+
+namespace pictures {
+
+// One legend entry: a character of the art and the 0xAARRGGBB pixel it stands for.
+struct Ink {
+    char symbol;
+    std::uint32_t argb;
+};
+
+constexpr std::uint32_t Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return 0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
+}
+inline constexpr std::uint32_t kClear = 0x00000000u;
+
+namespace detail {
+// Never defined as constexpr: reaching one of these while compiling makes the
+// compiler stop with the function's name as the message.
+void pixel_art_row_has_wrong_width();
+}  // namespace detail
+
+template <std::size_t Width, std::size_t Height>
+struct PixelArt {
+    std::array<std::string_view, Height> rows;
+
+    // Too few rows leave empty ones behind, so this checks the height as well.
+    consteval PixelArt(std::array<std::string_view, Height> art_rows) : rows(art_rows) {
+        for (std::string_view row : rows) {
+            if (row.size() != Width) detail::pixel_art_row_has_wrong_width();
+        }
+    }
+};
+
+// True when every character of the art has an entry in the legend; for static_assert.
+template <std::size_t Width, std::size_t Height>
+consteval bool UsesOnly(const PixelArt<Width, Height>& art, std::span<const Ink> legend) {
+    for (std::string_view row : art.rows) {
+        for (char c : row) {
+            bool found = false;
+            for (const Ink& ink : legend) found = found || ink.symbol == c;
+            if (!found) return false;
+        }
+    }
+    return true;
+}
+
+// Turns rows of text into pixels. Every character must be in the legend.
+Bitmap Decode(std::span<const std::string_view> rows, std::span<const Ink> legend);
+
+template <std::size_t Width, std::size_t Height>
+Bitmap Decode(const PixelArt<Width, Height>& art, std::span<const Ink> legend) {
+    return Decode(std::span<const std::string_view>(art.rows), legend);
+}
+
+}  // namespace pictures
