@@ -11,7 +11,7 @@ else
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench pictures clean
 
 all: build
 
@@ -36,6 +36,13 @@ bench:
 	@tools/deps.sh test
 	@$(MAKE) --no-print-directory build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# A contact sheet of every picture, magnified, for looking at the pixel art.
+pictures:
+	@tools/deps.sh test
+	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target contact_sheet -j $(JOBS)
+	$(BUILD_DIR)/tools/contact_sheet $(BUILD_DIR)/pictures.png
 
 clean:
 	rm -rf build build-sanitize
