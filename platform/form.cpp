@@ -139,6 +139,8 @@ void Form::setVisible(bool visible) {
     app_.formVisibilityChanged(*this);
 }
 
+void Form::close() { app_.closeBox(*this); }
+
 void Form::setOwner(Form* owner) {
     assert(owner != this);
     owner_ = owner;

@@ -81,6 +81,8 @@ public:
     void setVisible(bool visible);
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
+    // As the close box does: closing the main form ends the program, any other is only hidden.
+    void close();
 
     // An owned form stays above its owner, like a dialog, without being modal. Null: none.
     Form* owner() const { return owner_; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 #include "backend.h"
 #include "sdl_events.h"
@@ -12,10 +13,30 @@ namespace platform {
 
 namespace {
 
-// As Brogue's sdlfatal: a window system that fails us at creation time is not recoverable.
-[[noreturn]] void fatal(const char* what) {
-    std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+// A window system that fails us at creation time is not recoverable: say so and leave.
+[[noreturn]] void fatal(const char* what, const char* why) {
+    std::fprintf(stderr, "%s: %s\n", what, why);
     std::exit(1);
+}
+
+[[noreturn]] void fatal(const char* what) { fatal(what, SDL_GetError()); }
+
+constexpr const char* kNoDisplay = "No display to open a window on";
+
+// SDL falls back to its offscreen driver when it finds no display; unless that driver
+// was asked for, it means there is nothing to show windows on.
+void checkForDisplay() {
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#ifdef __linux__
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!driverAsked && !std::getenv("DISPLAY") && !wayland)
+        fatal(kNoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Keeps Wayland's own complaints off stderr when there is only X to try.
+    if (!driverAsked && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fatal(kNoDisplay);
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driverAsked && (driver == "offscreen" || driver == "dummy")) fatal(kNoDisplay, "only SDL's offscreen driver started");
 }
 
 class SdlClock final : public Clock {
@@ -75,7 +96,7 @@ void SdlBackend::ensureVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing a window is the application's decision, not SDL's.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fatal("Cannot open a display");
+    checkForDisplay();
 }
 
 int SdlBackend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
