@@ -99,16 +99,24 @@ void Form::applyFrame(FrameInsets frame) {
         moveWindow();
 }
 
+// The window manager tells where it put the window, and its frame once it has one. A
+// frame that turns up after showing still has to fit into the outer size asked for.
 void Form::frameChanged(Rect client, FrameInsets frame) {
-    frame_ = frame;
     left_ = client.x - frame.left;
     top_ = client.y - frame.top;
-    if (client.width == clientWidth_ && client.height == clientHeight_) return;
-    clientWidth_ = std::max(client.width, 1);
-    clientHeight_ = std::max(client.height, 1);
-    surface_ = Image(clientWidth_, clientHeight_, color_.argb());
-    invalid_.clear();
-    invalidate();
+    if (client.width != clientWidth_ || client.height != clientHeight_) {
+        clientWidth_ = std::max(client.width, 1);
+        clientHeight_ = std::max(client.height, 1);
+        surface_ = Image(clientWidth_, clientHeight_, color_.argb());
+        invalid_.clear();
+        invalidate();
+    }
+    const FrameInsets known = frame_;
+    frame_ = frame;
+    if (frame != known && (outerWidthAsked_ || outerHeightAsked_)) {
+        frame_ = known;
+        applyFrame(frame);
+    }
 }
 
 void Form::setColor(Color color) {

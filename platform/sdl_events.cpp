@@ -1,7 +1,5 @@
 #include "sdl_events.h"
 
-#include <cstring>
-
 namespace platform {
 
 namespace {
@@ -31,13 +29,6 @@ const ButtonMapping* findButton(Uint8 sdl) {
     return nullptr;
 }
 
-// Only some drivers know where the pointer is on the screen (offscreen does not).
-bool knowsGlobalPointer() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "windows") == 0 ||
-                      std::strcmp(driver, "cocoa") == 0);
-}
-
 }  // namespace
 
 std::optional<Event> EventTranslator::translate(const SDL_Event& event) {
@@ -61,15 +52,10 @@ ShiftState EventTranslator::shift(int clicks) const {
     return ShiftState(flags);
 }
 
-// While a button is held, SDL reports the pointer at the window with the keyboard focus,
-// or clamps it to the pressed window's edge: the pointer's own screen position is the
-// one to trust then, where the driver knows it.
+// SDL reports a drag at the window that holds its capture (the one with the keyboard
+// focus), relative to that window and unclamped: its position turns that into the screen.
+// SDL_GetGlobalMouseState is no help here: on X11 it can lag behind the motion events.
 Point EventTranslator::screenPosition(Uint32 windowId, int x, int y) const {
-    if (held_ && knowsGlobalPointer()) {
-        Point global;
-        SDL_GetGlobalMouseState(&global.x, &global.y);
-        return global;
-    }
     Point origin;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowPosition(window, &origin.x, &origin.y);
     return origin + Point{x, y};
