@@ -23,7 +23,10 @@ Application::Application(Display display) {
 
 Application::~Application() = default;
 
-void Application::setTitle(std::string utf8) { title_ = std::move(utf8); }
+void Application::setTitle(std::string utf8) {
+    title_ = std::move(utf8);
+    backend_->setApplicationName(title_);
+}
 
 void Application::setWindowClass(const std::string& windowClass) { backend_->setWindowClass(windowClass); }
 

@@ -1,5 +1,13 @@
 // The application object: title, window class, the forms and timers, and the one
 // event loop. Runs over SDL or, for tests and screenshots, with no display at all.
+//
+//     platform::Application app;                 // or Application app(Display::Headless)
+//     app.setWindowClass("io.github.example");   // before the first form
+//     MainForm main(app);                        // a Form subclass; the first form is the main one
+//     app.run();                                 // shows it; returns once it is closed
+//
+// Headless, app.headless() injects input and steps time, and Form::surface() holds
+// each form's pixels. Forms, controls and timers must go before their application.
 #pragma once
 
 #include <memory>
@@ -30,6 +38,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // Also the name the window system shows for the program where it asks for one.
     const std::string& title() const { return title_; }
     void setTitle(std::string utf8);
 

@@ -24,6 +24,7 @@ public:
 
     // Applies to windows created afterwards.
     virtual void setWindowClass(const std::string& windowClass) = 0;
+    virtual void setApplicationName(const std::string& utf8) = 0;
 
     // A hidden window with its client area at `client` (screen coordinates). Returns its handle.
     virtual int createWindow(const std::string& caption, Rect client, BorderStyle style) = 0;

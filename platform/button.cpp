@@ -1,6 +1,5 @@
 #include "button.h"
 
-#include "form.h"
 #include "painter.h"
 
 namespace platform {
@@ -28,20 +27,6 @@ void drawBevel(Painter& painter, Rect box, bool sunk) {
 
 }  // namespace
 
-Button::Button(Form& parent) : Control(parent) { text_.setFont(parent.font()); }
-
-void Button::setCaption(std::string utf8) {
-    if (text_.setText(std::move(utf8))) invalidate();
-}
-
-void Button::setFont(FontSpec font) {
-    if (text_.setFont(std::move(font))) invalidate();
-}
-
-void Button::setFontColor(Color color) {
-    if (text_.setColor(color)) invalidate();
-}
-
 void Button::setPressed(bool pressed) {
     if (pressed == pressed_) return;
     pressed_ = pressed;
@@ -52,7 +37,7 @@ void Button::paint(Painter& painter) const {
     const Rect box{0, 0, width(), height()};
     painter.fillRect(box, kFace);
     drawBevel(painter, box, pressed_);
-    const Image& text = text_.image();
+    const Image& text = renderedText();
     const int shift = pressed_ ? 1 : 0;
     painter.within({2, 2, width() - 4, height() - 4})
         .drawImage({(width() - text.width()) / 2 - 2 + shift, (height() - text.height()) / 2 - 2 + shift}, text);

@@ -3,26 +3,17 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-#include "control.h"
-#include "rendered_text.h"
+#include "text_control.h"
 
 namespace platform {
 
-class Button : public Control {
+class Button : public TextControl {
 public:
-    // Takes the form's font.
-    explicit Button(Form& parent);
+    using TextControl::TextControl;
 
-    const std::string& caption() const { return text_.text(); }
-    void setCaption(std::string utf8);
-
-    const FontSpec& font() const { return text_.font(); }
-    void setFont(FontSpec font);
-
-    Color fontColor() const { return text_.color(); }
-    void setFontColor(Color color);
+    const std::string& caption() const { return textValue(); }
+    void setCaption(std::string utf8) { setTextValue(std::move(utf8)); }
 
     // Drawn sunk: the left button went down on it and the pointer is over it.
     bool pressed() const { return pressed_; }
@@ -39,12 +30,11 @@ private:
     void setPressed(bool pressed);
     bool over(Point at) const { return Rect{0, 0, width(), height()}.contains(at); }
 
-    RenderedText text_;
     bool held_ = false;  // the left button went down on it and is still down
     bool pressed_ = false;
 };
 
-// A button with a glyph; the program shows none of its glyphs, so it is the push button.
+// A button with a glyph: no glyph is drawn, so it is the push button.
 using GlyphButton = Button;
 
 }  // namespace platform

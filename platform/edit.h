@@ -2,29 +2,19 @@
 // by the program.
 #pragma once
 
-#include <string>
-
-#include "control.h"
-#include "rendered_text.h"
+#include "text_control.h"
 
 namespace platform {
 
-class Edit : public Control {
+class Edit : public TextControl {
 public:
-    // Takes the form's font.
-    explicit Edit(Form& parent);
+    using TextControl::TextControl;
 
-    const std::string& text() const { return text_.text(); }
-    void setText(std::string utf8);
-
-    const FontSpec& font() const { return text_.font(); }
-    void setFont(FontSpec font);
+    const std::string& text() const { return textValue(); }
+    void setText(std::string utf8) { setTextValue(std::move(utf8)); }
 
 protected:
     void paint(Painter& painter) const override;
-
-private:
-    RenderedText text_;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ public:
     const Window* window(int id) const;
 
     void setWindowClass(const std::string&) override {}
+    void setApplicationName(const std::string&) override {}
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
     void destroyWindow(int window) override { windows_.erase(window); }
     void setCaption(int window, const std::string& utf8) override { windows_[window].caption = utf8; }

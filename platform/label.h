@@ -2,32 +2,19 @@
 // label's top-left corner and cut off at its edges.
 #pragma once
 
-#include <string>
-
-#include "control.h"
-#include "rendered_text.h"
+#include "text_control.h"
 
 namespace platform {
 
-class Label : public Control {
+class Label : public TextControl {
 public:
-    // Takes the form's font.
-    explicit Label(Form& parent);
+    using TextControl::TextControl;
 
-    const std::string& caption() const { return text_.text(); }
-    void setCaption(std::string utf8);
-
-    const FontSpec& font() const { return text_.font(); }
-    void setFont(FontSpec font);
-
-    Color fontColor() const { return text_.color(); }
-    void setFontColor(Color color);
+    const std::string& caption() const { return textValue(); }
+    void setCaption(std::string utf8) { setTextValue(std::move(utf8)); }
 
 protected:
     void paint(Painter& painter) const override;
-
-private:
-    RenderedText text_;
 };
 
 }  // namespace platform

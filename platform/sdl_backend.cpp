@@ -52,6 +52,7 @@ public:
 
     const Clock& clock() const override { return clock_; }
     void setWindowClass(const std::string& windowClass) override;
+    void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
     void destroyWindow(int window) override;
     void setCaption(int window, const std::string& utf8) override { SDL_SetWindowTitle(get(window), utf8.c_str()); }

@@ -4,6 +4,7 @@
 
 #include "headless_fixture.h"
 #include "platform/canvas.h"
+#include "platform/label.h"
 
 namespace platform::testing {
 namespace {
@@ -126,6 +127,25 @@ TEST_P(PenTest, CoversThePixelsOfAWindowsStylePen) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, PenTest, ::testing::ValuesIn(kPenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaintTest, LabelDrawsItsCaptionInsideItsBoundsOnly) {
+    Label label(main);
+    label.setBounds({16, 8, 20, 10});  // cuts the glyph off below
+    label.setFont({"sans-serif", 29});
+    label.setFontColor(kWhite);
+    label.setCaption("ちがうよ");
+    driver().settle();
+    int white = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (label.bounds().contains({x, y})) {
+                white += at(x, y) == kWhite.argb();
+                continue;
+            }
+            ASSERT_EQ(at(x, y), kBoard.argb()) << Point{x, y};
+        }
+    EXPECT_GT(white, 0);
+}
 
 TEST_F(PaintTest, LinesMayRunOffTheSurface) {
     drawLine({-50, -50}, {600, 600}, 3);

@@ -1,0 +1,32 @@
+// The base of the controls that show a line of text: its font and colour, and the
+// text rendered once per change. Each subclass names the text as its kind does.
+#pragma once
+
+#include <string>
+
+#include "control.h"
+#include "rendered_text.h"
+
+namespace platform {
+
+class TextControl : public Control {
+public:
+    // Takes the form's font.
+    explicit TextControl(Form& parent);
+
+    const FontSpec& font() const { return text_.font(); }
+    void setFont(FontSpec font);
+
+    Color fontColor() const { return text_.color(); }
+    void setFontColor(Color color);
+
+protected:
+    const std::string& textValue() const { return text_.text(); }
+    void setTextValue(std::string utf8);
+    const Image& renderedText() const { return text_.image(); }
+
+private:
+    RenderedText text_;
+};
+
+}  // namespace platform
