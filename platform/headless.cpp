@@ -65,15 +65,18 @@ void Headless::expose(Form& form) {
 }
 
 void Headless::advance(Millis ms) {
+    // The real loop paints whenever its queue has drained: before any time passes, and
+    // after every tick. So lines a tick draws survive until something repaints over them.
+    settle();
     ManualClock& clock = backend_.manualClock();
     const Millis end = clock.now() + ms;
     for (Millis wait = app_.nextTimeout(); wait >= 0 && clock.now() + wait <= end && !app_.terminated();
          wait = app_.nextTimeout()) {
         clock.advance(wait);
         app_.fireDueTimers();
+        settle();
     }
     clock.advance(end - clock.now());
-    settle();
 }
 
 void Headless::settle() { app_.paintAll(); }

@@ -38,7 +38,8 @@ public:
     // As a covering window going away: the whole form is repainted.
     void expose(Form& form);
 
-    // Steps the clock by `ms`, firing every timer tick due on the way in time order, then repaints.
+    // Steps the clock by `ms`, firing every timer tick due on the way in time order. Paints
+    // first and after every tick, as the real loop does once its queue has drained.
     void advance(Millis ms);
     // Repaints what is invalid.
     void settle();

@@ -38,7 +38,10 @@ TEST_F(ProgramTest, StartsWithTheFirstProblemsApplesAndEveryTileHome) {
     EXPECT_FALSE(Form3->visible());
 }
 
+// The window is repainted as soon as it shows, before the first tick; the lines that
+// tick draws must then stay.
 TEST_F(ProgramTest, FirstTickDrawsTheFiveWhiteBoxes) {
+    Form1->invalidate();
     driver().advance(500);
     for (int x : {70, 130, 190, 250, 310, 370}) EXPECT_EQ(BoardPixel(x, 115), kWhite) << "vertical at " << x;
     for (int y : {80, 150}) EXPECT_EQ(BoardPixel(220, y), kWhite) << "horizontal at " << y;

@@ -22,7 +22,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() : forms_(app_, [this] { return now; }) {
         Form1->show();
-        driver().advance(0);
+        driver().settle();
     }
 
     platform::Headless& driver() { return *app_.headless(); }
