@@ -11,7 +11,7 @@ else
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench pictures clean
+.PHONY: all build run test bench pictures screenshot clean
 
 all: build
 
@@ -24,8 +24,7 @@ build: $(BUILD_DIR)/CMakeCache.txt
 run:
 	@tools/deps.sh run
 	@$(MAKE) --no-print-directory build
-	@if [ -x $(BUILD_DIR)/piyopoko ]; then $(BUILD_DIR)/piyopoko; \
-	 else echo "The game has no window yet: only its logic and tests are built."; fi
+	$(BUILD_DIR)/piyopoko
 
 test:
 	@tools/deps.sh test
@@ -43,6 +42,14 @@ pictures:
 	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target contact_sheet -j $(JOBS)
 	$(BUILD_DIR)/tools/contact_sheet $(BUILD_DIR)/pictures.png
+
+# The board's picture in the README, made by the program's own windows with no display.
+screenshot:
+	@tools/deps.sh test
+	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target screenshot -j $(JOBS)
+	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/board.png
+	convert $(BUILD_DIR)/board.png -strip docs/board.png
 
 clean:
 	rm -rf build build-sanitize

@@ -1,0 +1,29 @@
+// Writes a PNG of the board as a child first sees it, made by the program's own windows
+// running headless: no display needed. Usage: screenshot OUT.png
+#include <cstdio>
+
+#include "platform/application.h"
+#include "platform/headless.h"
+#include "tools/png_writer.h"
+#include "ui/forms.h"
+#include "ui/unit1.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+        return 2;
+    }
+    platform::Application app(platform::Display::Headless);
+    // A fixed time of day, so the picture shows the same problem every time.
+    ui::Forms forms(app, [] { return game::TimeOfDay{9, 30, 0, 0}; });
+    ui::Form1->show();
+    app.headless()->advance(500);  // the first tick draws the boxes
+
+    const platform::Image& board = ui::Form1->surface();
+    const std::vector<std::uint32_t> pixels(board.data(), board.data() + board.width() * board.height());
+    if (!tools::WritePng(argv[1], board.width(), board.height(), pixels)) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
