@@ -7,7 +7,7 @@ build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-
 # The windows ask for Japanese fonts by name; these are the substitutes we map them to.
 font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
 # Unit tests and benchmarks, and the end-to-end test that plays the real program under Xvfb.
-test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils)
+test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
