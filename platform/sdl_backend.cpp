@@ -8,6 +8,7 @@
 
 #include "backend.h"
 #include "sdl_events.h"
+#include "x11_errors.h"
 
 namespace platform {
 
@@ -97,6 +98,9 @@ void SdlBackend::ensureVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing a window is the application's decision, not SDL's.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Before SDL starts: SDL chains to the handler it finds and puts it back as it quits,
+    // just before closing the connection where the error shows up.
+    ignoreMessagesToDestroyedWindows();
     checkForDisplay();
 }
 

@@ -1,0 +1,16 @@
+// X11 protocol errors that are not worth dying for.
+#pragma once
+
+namespace platform {
+
+// Installs an X error handler that ignores one harmless race and leaves every other
+// error to the handler installed before it (Xlib's default prints it and exits).
+//
+// SDL 2.26 wakes its event wait by sending a message to one of our windows over a
+// second X connection. When that window is destroyed on the main connection before the
+// server has read the message, the send fails with BadWindow, and Xlib's default handler
+// ends the program with status 1 as it shuts down. The message had nowhere to go anyway.
+// Install it before SDL starts its video system.
+void ignoreMessagesToDestroyedWindows();
+
+}  // namespace platform
