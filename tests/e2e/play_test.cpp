@@ -1,0 +1,169 @@
+// The real program under Xvfb and openbox, played the way a child plays: real pointer
+// events only, and every judgement made from screenshots. Waits for what it can see,
+// with generous limits; on failure it says what it saw and keeps the screenshot.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "pictures/pictures.h"
+#include "x_session.h"
+
+namespace e2e {
+namespace {
+
+constexpr std::uint32_t kBoardGreen = 0x008000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kAppleGreen = 0x00FF00,
+                        kMaroon = 0x800000, kCatOrange = 0xFFB531;
+constexpr std::array<int, 9> kSlotLeft = {24, 64, 104, 144, 184, 240, 280, 320, 360};
+
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+
+Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if ((picture.at(x, y) & 0xFFFFFF) == rgb && picture.at(x, y) >> 24 == 0xFF) return {x, y};
+    return {0, 0};
+}
+
+bool HaveTools() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xwininfo", "xprop", "xdpyinfo"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
+    return true;
+}
+
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, ImageMagick and x11-utils";
+        ASSERT_TRUE(x.ok()) << "could not start Xvfb with openbox on " << x.display();
+        program = x.spawn({PIYOPOKO_BINARY});
+    }
+
+    // Ends the test, saying what was expected, and keeps the screenshot.
+    [[noreturn]] void Fail(const std::string& what) {
+        const std::string path = ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 std::string("-failure.ppm");
+        x.lastShot().save(path);
+        throw std::runtime_error(what + "; screenshot kept as " + path);
+    }
+
+    void Expect(const std::string& what, const std::function<bool(const Shot&)>& seen) {
+        if (!x.waitFor(seen)) Fail("did not see " + what);
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%6.2f s  saw %s\n", elapsed, what.c_str());
+        std::fflush(stdout);  // in order with the program's own stderr
+    }
+
+    WindowInfo Window(const std::string& title) {
+        std::optional<WindowInfo> window;
+        x.waitFor([&](const Shot&) { return (window = x.window(title)) && window->viewable; });
+        if (!window || !window->viewable) Fail("window \"" + title + "\" never came up");
+        return window.value_or(WindowInfo{});
+    }
+
+    Point OnBoard(int left, int top) const { return board.client + Point{left, top}; }
+
+    // The problem, read from the apples in the nine slots.
+    std::pair<int, int> ReadProblem(const Shot& shot) const {
+        int a = 0, b = 0;
+        for (int left : kSlotLeft) {
+            a += shot.at(OnBoard(left, 24) + redInk) == kRed;
+            b += shot.at(OnBoard(left, 24) + greenInk) == kAppleGreen;
+        }
+        return {a, b};
+    }
+
+    // Drags the tile at `from` so that its top-left corner lands on `to`, and waits until
+    // the screen shows its picture there and no longer at `from`.
+    void DragTile(const pictures::Bitmap& picture, const std::string& name, Point from, Point to) {
+        const Point grip{16, 16};
+        const Point ink = FirstPixelOf(picture, kWhite);
+        x.drag(OnBoard(from.x, from.y) + grip, OnBoard(to.x, to.y) + grip);
+        std::ostringstream what;
+        what << name << " moved from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+        Expect(what.str(), [&](const Shot& shot) {
+            return shot.at(OnBoard(to.x, to.y) + ink) == kWhite && shot.at(OnBoard(from.x, from.y) + ink) != kWhite;
+        });
+    }
+    void DragDigit(int digit, Point from, Point to) {
+        DragTile(pictures::Digit(digit), "digit " + std::to_string(digit), from, to);
+    }
+
+    void ClickCloseBox(const WindowInfo& window) {
+        x.moveTo({window.client.x + window.width + window.frameRight - 10, window.client.y - window.frameTop / 2});
+        x.press();
+        x.release();
+    }
+
+    static int DigitLeft(int digit) { return 16 + 40 * digit; }
+
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    XSession x;
+    pid_t program = 0;
+    WindowInfo board;
+    const Point redInk = FirstPixelOf(pictures::RedApple(), kRed);
+    const Point greenInk = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
+};
+
+TEST_F(PlayTest, AChildPlaysTheGame) {
+    board = Window("ぴよぽこ");
+    ASSERT_EQ(board.width, 464);
+    ASSERT_EQ(board.height, 281);
+    int a = 0, b = 0;
+    Expect("the board with its boxes and apples", [&](const Shot& shot) {
+        std::tie(a, b) = ReadProblem(shot);
+        return shot.at(OnBoard(70, 115)) == kWhite && a >= 1 && b >= 1 && a + b <= 9;
+    });
+
+    // Solve it: a from the first row, b from the second, the sum from the first.
+    DragDigit(a, {DigitLeft(a), 192}, {80, 100});
+    DragTile(pictures::Plus(), "plus", {416, 192}, {130, 100});
+    DragDigit(b, {DigitLeft(b), 232}, {200, 100});
+    DragTile(pictures::Equals(), "equals", {416, 232}, {250, 100});
+    DragDigit(a + b, {DigitLeft(a + b), 192}, {310, 100});
+
+    const WindowInfo right = Window("Form2");
+    const Point catInk = right.client + Point{32, 40} + FirstPixelOf(pictures::Cat(), kCatOrange);
+    Expect("the cat", [&](const Shot& shot) { return shot.at(catInk) == kCatOrange; });
+    Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
+        return shot.at(catInk) != kCatOrange && shot.at(OnBoard(80 + 16, 100 + 16)) == kBoardGreen &&
+               ReadProblem(shot).first >= 1;
+    });
+    std::tie(a, b) = ReadProblem(x.lastShot());
+
+    // A wrong tile brings up the maroon window; its OK takes it away.
+    const int wrong = a == 9 ? 1 : a + 1;
+    DragDigit(wrong, {DigitLeft(wrong), 192}, {80, 100});
+    WindowInfo maroon = Window("Form3");
+    Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
+    x.moveTo(maroon.client + Point{40 + 36, 120 + 16});
+    x.press();
+    x.release();
+    Expect("the maroon window go away", [&](const Shot& shot) {
+        return shot.at(maroon.client + Point{2, 2}) != kMaroon;
+    });
+
+    // Again, and this time its close box; the game goes on.
+    DragDigit(wrong, {80, 100}, {90, 110});
+    maroon = Window("Form3");
+    Expect("the maroon window again", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
+    ClickCloseBox(maroon);
+    Expect("the maroon window closed", [&](const Shot& shot) {
+        return shot.at(maroon.client + Point{2, 2}) != kMaroon;
+    });
+    DragTile(pictures::Plus(), "plus", {416, 192}, {130, 100});
+
+    // Closing the board ends the program.
+    ClickCloseBox(board);
+    std::optional<int> status;
+    x.waitFor([&](const Shot&) { return (status = x.exited(program)).has_value(); });
+    if (!status) Fail("the program did not end when its window was closed");
+    EXPECT_EQ(status.value_or(-1), 0);
+}
+
+}  // namespace
+}  // namespace e2e

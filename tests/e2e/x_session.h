@@ -1,0 +1,77 @@
+// A private X display for playing the real program: Xvfb with the openbox window
+// manager, real pointer events through xdotool, screenshots through ImageMagick.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// A screenshot of the whole screen.
+class Shot {
+public:
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, row by row
+
+    // 0xRRGGBB, or 0 outside the screen.
+    std::uint32_t at(Point p) const;
+    bool save(const std::string& path) const;  // as PPM
+};
+
+struct WindowInfo {
+    bool viewable = false;
+    Point client;  // the client area's top-left corner on the screen
+    int width = 0, height = 0;
+    int frameRight = 0, frameTop = 0;  // the window manager's frame on those sides
+};
+
+class XSession {
+public:
+    // Starts Xvfb on a free display and openbox on it; check ok() after.
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool ok() const { return ok_; }
+    const std::string& display() const { return display_; }
+
+    // Starts a program on the display; returns its pid.
+    pid_t spawn(const std::vector<std::string>& argv);
+    // Whether the program has exited, with its status.
+    std::optional<int> exited(pid_t pid);
+
+    Shot screenshot();
+    std::optional<WindowInfo> window(const std::string& title);
+
+    void moveTo(Point p);
+    void press(int button = 1);
+    void release(int button = 1);
+    // Press at `from`, move there in small steps, release at `to`, as a hand does.
+    void drag(Point from, Point to, int button = 1);
+
+    // Polls `done` with fresh screenshots until it holds or `seconds` pass.
+    bool waitFor(const std::function<bool(const Shot&)>& done, double seconds = 20);
+
+    const Shot& lastShot() const { return last_; }
+
+private:
+    int run(const std::string& command);
+    std::string output(const std::string& command);
+
+    std::string display_;
+    bool ok_ = false;
+    std::vector<pid_t> children_;
+    Shot last_;
+};
+
+}  // namespace e2e
