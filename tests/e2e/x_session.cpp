@@ -41,9 +41,9 @@ bool Shot::save(const std::string& path) const {
 }
 
 XSession::XSession() {
-    int number = 140;
-    while (number < 200 && (exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-                            exists("/tmp/.X11-unix/X" + std::to_string(number))))
+    // Start somewhere by our pid, so that runs side by side rarely try the same display.
+    int number = 140 + getpid() % 400;
+    while (exists("/tmp/.X" + std::to_string(number) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(number)))
         ++number;
     display_ = ":" + std::to_string(number);
     spawn({"Xvfb", display_, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
