@@ -37,6 +37,11 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible);
 
+    // A disabled control still shows, but takes no mouse input: presses and moves reach
+    // whatever lies under it.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
     // Kept, never displayed.
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint) { hint_ = std::move(hint); }
@@ -64,6 +69,7 @@ private:
     Form& form_;
     Rect bounds_;
     bool visible_ = true;
+    bool enabled_ = true;
     std::string hint_;
 };
 

@@ -157,7 +157,7 @@ void Form::setOwner(Form* owner) {
 
 Control* Form::controlAt(Point client) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        if ((*it)->visible() && (*it)->bounds().contains(client)) return *it;
+        if ((*it)->visible() && (*it)->enabled() && (*it)->bounds().contains(client)) return *it;
     return nullptr;
 }
 

@@ -96,7 +96,7 @@ public:
 
     // Controls in stacking order, bottom first.
     const std::vector<Control*>& controls() const { return controls_; }
-    // The topmost visible control containing the client point, or null.
+    // The topmost visible, enabled control containing the client point, or null.
     Control* controlAt(Point client) const;
 
     // Marks an area of the client (or all of it) for repainting once the event queue has drained.

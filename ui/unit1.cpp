@@ -98,15 +98,19 @@ void TForm1::CreatePictures() {
             TileMouseUp(sender, button, shift, x, y);
         };
     }
+    // Slots and holders only show pictures. They lie over the tiles, so a tile dropped
+    // right under one could never be picked up again if they took the presses.
     for (int left : game::kSlotLeft) {
         auto& slot = *slots_.emplace_back(std::make_unique<platform::Picture>(*this));
         slot.setBounds({left, game::kSlotTop, kControlSize, kControlSize});
+        slot.setEnabled(false);
     }
     for (const HolderSpec& spec : kHolders) {
         auto& holder = *holders_.emplace_back(std::make_unique<platform::Picture>(*this));
         holder.setBounds({spec.left, spec.top, kControlSize, kControlSize});
         holder.setPicture(ToSharedImage(spec.picture()));
         holder.setVisible(spec.visible);
+        holder.setEnabled(false);
     }
 }
 
