@@ -1,0 +1,58 @@
+// The whole program with no display, as the fuzzer, the random-play test and the soak
+// drive it: the three windows on the headless backend, a stepped clock that also seeds
+// the problems, and a mouse that remembers where it is and which buttons it holds.
+// Only one may exist at a time: the windows are process-wide.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "platform/application.h"
+#include "platform/headless.h"
+#include "ui/forms.h"
+
+namespace reliability {
+
+using platform::MouseButton;
+using platform::Point;
+
+class HeadlessProgram {
+public:
+    // `clockStart` is the time of day the run starts at, in milliseconds since midnight
+    // UTC; it picks the first problem.
+    explicit HeadlessProgram(std::uint32_t clockStart = 34'200'000);
+    ~HeadlessProgram();
+    HeadlessProgram(const HeadlessProgram&) = delete;
+    HeadlessProgram& operator=(const HeadlessProgram&) = delete;
+
+    const game::GameState& state() const;
+    platform::Application& app() { return app_; }
+    platform::Headless& driver() { return *app_.headless(); }
+    // The main window was closed: the program has ended and takes no more input.
+    bool ended() const { return app_.terminated(); }
+
+    void press(Point screen, MouseButton button, platform::Clicks clicks = platform::Clicks::Single);
+    void move(Point screen);
+    void release(Point screen, MouseButton button);
+    // Lets go of every held button where the pointer is.
+    void releaseAll();
+    void advance(platform::Millis ms) { driver().advance(ms); }
+
+    Point pointer() const { return pointer_; }
+    bool holds(MouseButton button) const { return (held_ & flag(button)) != 0; }
+    bool holdsAny() const { return held_ != 0; }
+
+    // Screen point of a point in the board's client area.
+    static Point OnBoard(int x, int y);
+
+private:
+    static unsigned flag(MouseButton button) { return 1u << static_cast<int>(button); }
+
+    std::uint32_t clockStart_;
+    platform::Application app_{platform::Display::Headless};
+    ui::Forms forms_;
+    Point pointer_;
+    unsigned held_ = 0;
+};
+
+}  // namespace reliability

@@ -1,0 +1,141 @@
+#include "scripted_player.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+
+namespace reliability {
+
+namespace {
+
+using game::Tile;
+using platform::Rect;
+
+// Where a carried tile's top-left corner goes for each box.
+constexpr Point kBoxTarget[game::kBoxCount] = {{80, 100}, {130, 100}, {200, 100}, {250, 100}, {310, 100}};
+constexpr Point kGrip{16, 16};
+// Enough to let a whole success sequence run: five ticks.
+constexpr platform::Millis kSuccessSequence = 2500;
+
+bool OnAFeedbackWindow(Point screen) {
+    for (const platform::Form* form : {static_cast<const platform::Form*>(ui::Form2), static_cast<const platform::Form*>(ui::Form3)}) {
+        const Point origin = form->clientOrigin();
+        if (form->visible() && Rect{origin.x, origin.y, form->clientWidth(), form->clientHeight()}.contains(screen))
+            return true;
+    }
+    return false;
+}
+
+// A screen point where a press lands on the tile itself.
+std::optional<Point> GripOn(Tile tile) {
+    const platform::Picture& control = ui::Form1->tile(tile);
+    const Rect area = intersection(control.bounds(), {0, 0, game::kClientWidth, game::kClientHeight});
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x) {
+            const Point screen = HeadlessProgram::OnBoard(x, y);
+            if (ui::Form1->controlAt({x, y}) == &control && !OnAFeedbackWindow(screen)) return screen;
+        }
+    return std::nullopt;
+}
+
+// The tile lying over `tile` at its first uncovered pixel, to be moved out of the way.
+std::optional<Tile> TileOver(Tile tile) {
+    const Rect area = intersection(ui::Form1->tile(tile).bounds(), {0, 0, game::kClientWidth, game::kClientHeight});
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (int x = area.x; x < area.right(); ++x)
+            for (int i = 0; i < game::kTileCount; ++i)
+                if (ui::Form1->controlAt({x, y}) == &ui::Form1->tile(static_cast<Tile>(i))) return static_cast<Tile>(i);
+    return std::nullopt;
+}
+
+// Carries the tile, gripped at `from`, so that its top-left corner lands on `corner`.
+void Carry(HeadlessProgram& program, Point from, Point corner) {
+    const Point to = HeadlessProgram::OnBoard(corner.x, corner.y) + kGrip;
+    program.press(from, MouseButton::Left);
+    Point at = from;
+    do {
+        at.x += std::clamp(to.x - at.x, -8, 8);
+        at.y += std::clamp(to.y - at.y, -8, 8);
+        program.move(at);
+    } while (at != to);
+    program.release(to, MouseButton::Left);
+}
+
+std::vector<Tile> TilesShowing(game::Symbol symbol) {
+    std::vector<Tile> tiles;
+    for (int i = 0; i < game::kTileCount; ++i)
+        if (game::kTiles[i].symbol == symbol) tiles.push_back(static_cast<Tile>(i));
+    return tiles;
+}
+
+game::Symbol Wanted(const game::GameState& state, int box) {
+    switch (game::kBoxes[box].expects) {
+    case game::Expects::AddendA: return game::DigitSymbol(state.AddendA);
+    case game::Expects::Plus: return game::Symbol::Plus;
+    case game::Expects::AddendB: return game::DigitSymbol(state.AddendB);
+    case game::Expects::Equals: return game::Symbol::Equals;
+    case game::Expects::Sum: break;
+    }
+    return game::DigitSymbol(state.AddendA + state.AddendB);
+}
+
+// Finds a tile of the symbol that a press can reach, moving the tiles that lie over it
+// home one by one.
+std::optional<std::pair<Tile, Point>> ReachableTile(HeadlessProgram& program, game::Symbol symbol) {
+    for (int attempt = 0; attempt < game::kTileCount; ++attempt) {
+        for (Tile tile : TilesShowing(symbol))
+            if (auto grip = GripOn(tile)) return std::pair{tile, *grip};
+        const std::optional<Tile> cover = TileOver(TilesShowing(symbol).front());
+        const std::optional<Point> coverGrip = cover ? GripOn(*cover) : std::nullopt;
+        if (!coverGrip) return std::nullopt;
+        Carry(program, *coverGrip, {game::Spec(*cover).homeLeft, game::Spec(*cover).homeTop});
+    }
+    return std::nullopt;
+}
+
+std::string DismissTheMaroonWindow(HeadlessProgram& program) {
+    if (!ui::Form3->visible()) return {};
+    const platform::Button& ok = ui::Form3->Button1();
+    const Point at = ui::Form3->clientOrigin() + Point{ok.left() + ok.width() / 2, ok.top() + ok.height() / 2};
+    program.press(at, MouseButton::Left);
+    program.release(at, MouseButton::Left);
+    return ui::Form3->visible() ? "the OK button did not take the maroon window away" : "";
+}
+
+std::string FillTheBoxes(HeadlessProgram& program) {
+    for (int box = 0; box < game::kBoxCount; ++box) {
+        if (program.state().BoxDone[box] == 1) continue;
+        const game::Symbol symbol = Wanted(program.state(), box);
+        const auto found = ReachableTile(program, symbol);
+        if (!found) return "no tile for box " + std::to_string(box + 1) + " can be picked up";
+        Carry(program, found->second, kBoxTarget[box]);
+        if (program.state().BoxDone[box] != 1) return "the right tile did not complete box " + std::to_string(box + 1);
+        if (std::string why = DismissTheMaroonWindow(program); !why.empty()) return why;
+    }
+    return program.state().AllCorrect == 1 ? "" : "five right tiles did not solve the problem";
+}
+
+}  // namespace
+
+std::string SolveCurrentProblem(HeadlessProgram& program) {
+    if (program.ended()) return "the program has ended";
+    program.releaseAll();
+    program.driver().focus(nullptr);
+    if (std::string why = DismissTheMaroonWindow(program); !why.empty()) return why;
+    if (program.state().AllCorrect != 1) {
+        if (std::string why = FillTheBoxes(program); !why.empty()) return why;
+    }
+    program.advance(kSuccessSequence);
+    const game::GameState& state = program.state();
+    if (state.AllCorrect != 0 || state.SuccessTicks != 0 || ui::Form2->visible())
+        return "the success sequence did not end";
+    for (int i = 0; i < game::kTileCount; ++i)
+        if (state.TileLeft[i] != game::kTiles[i].homeLeft || state.TileTop[i] != game::kTiles[i].homeTop)
+            return "the next problem did not put the tiles home";
+    return {};
+}
+
+}  // namespace reliability
