@@ -1,0 +1,163 @@
+// The whole program against the bare SDL floor: start-up, peak memory, idle CPU, the
+// cost of a drag, the success sequence and the size of the binary. Prints a table and
+// writes the same figures as JSON; `make bench` runs it.
+//
+//   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick]
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "benchmarks.h"
+#include "board_checks.h"
+#include "callgrind.h"
+#include "report.h"
+#include "startup.h"
+#include "subjects.h"
+
+namespace bench {
+namespace {
+
+struct Options {
+    std::string out = "bench-results.json";
+    int runs = 11;  // start-ups of each program
+    double idleSeconds = 60;
+    int repetitions = 7;  // of each Google Benchmark
+    double minSeconds = 0.3;
+    int callgrindMoves = 2000;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool more = i + 1 < argc;
+        if (arg == "--out" && more) options.out = argv[++i];
+        else if (arg == "--runs" && more) options.runs = std::atoi(argv[++i]);
+        else if (arg == "--idle-seconds" && more) options.idleSeconds = std::atof(argv[++i]);
+        else if (arg == "--quick") options = {options.out, 3, 5, 2, 0.05, 300};
+        else std::cerr << "ignoring " << arg << "\n";
+    }
+    return options;
+}
+
+void Progress(const std::string& what) { std::cerr << "bench: " << what << "\n"; }
+
+double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : NAN; }
+
+void StartupAndMemory(XDisplay& x, const Options& options, Report& report) {
+    Progress("start-up and memory, game and floor in turn, " + std::to_string(options.runs) + " runs each");
+    const Program game{"game", {PIYOPOKO_BINARY}, GameBoardCheck()};
+    const Program floor{"floor", {FLOOR_BINARY}, ShowsFloorBoard};
+    std::vector<double> ms[3], mib[3];  // game, floor, ratio
+    for (int run = 0; run < options.runs; ++run) {
+        const StartupRun g = MeasureStartup(x, game), f = MeasureStartup(x, floor);
+        const double gMs = g.firstPaintMs < 0 ? NAN : g.firstPaintMs, fMs = f.firstPaintMs < 0 ? NAN : f.firstPaintMs;
+        ms[0].push_back(gMs), ms[1].push_back(fMs), ms[2].push_back(Ratio(gMs, fMs));
+        mib[0].push_back(g.peakRssMiB), mib[1].push_back(f.peakRssMiB), mib[2].push_back(Ratio(g.peakRssMiB, f.peakRssMiB));
+    }
+    const char* who[] = {"game", "floor", "ratio"};
+    for (int i = 0; i < 3; ++i)
+        report.add(Figure{std::string("startup_ms.") + who[i], std::string("start-up to the whole board, ") + who[i],
+                          i < 2 ? "ms" : "x", StatOf(ms[i])});
+    for (int i = 0; i < 3; ++i)
+        report.add(Figure{std::string("peak_rss_mib.") + who[i], std::string("peak resident memory, ") + who[i],
+                          i < 2 ? "MiB" : "x", StatOf(mib[i])});
+    report.add(Budget{"start-up, game / floor (median ratio)", StatOf(ms[2]).median, 1.3});
+    report.add(Budget{"peak memory, game / floor (median ratio)", StatOf(mib[2]).median, 1.3});
+}
+
+void Idle(XDisplay& x, const Options& options, Report& report) {
+    Progress("idle CPU, game and floor side by side, " + std::to_string(options.idleSeconds) + " s");
+    const std::vector<IdleRun> runs =
+        MeasureIdle(x, {{"game", {PIYOPOKO_BINARY}, {}}, {"floor", {FLOOR_BINARY, "740", "107"}, {}}}, options.idleSeconds);
+    report.add(Figure{"idle_cpu_s_per_hour.game", "idle CPU per hour, game", "s", Single(runs[0].cpuSecondsPerHour)});
+    report.add(Figure{"idle_cpu_s_per_hour.floor", "idle CPU per hour, floor", "s", Single(runs[1].cpuSecondsPerHour)});
+    report.add(Figure{"idle_wakeups_per_s.game", "idle wake-ups per second, game", "1/s", Single(runs[0].wakeupsPerSecond)});
+    report.add(Figure{"idle_wakeups_per_s.floor", "idle wake-ups per second, floor", "1/s", Single(runs[1].wakeupsPerSecond)});
+    report.add(Budget{"idle CPU, game / floor", Ratio(runs[0].cpuSecondsPerHour, runs[1].cpuSecondsPerHour), 1.5});
+}
+
+std::vector<double> Each(const std::vector<Repetition>& reps, double (*of)(const Repetition&)) {
+    std::vector<double> values;
+    for (const Repetition& rep : reps) values.push_back(of(rep));
+    return values;
+}
+
+void DragAndSuccess(const Options& options, Report& report) {
+    Progress("drag and success sequence under Google Benchmark");
+    const BenchmarkRuns runs = RunBenchmarks(
+        {SubjectNames(), {"game_headless", "game_x11"}, options.repetitions, options.minSeconds});
+    const auto get = [&](const std::string& name) { return runs.contains(name) ? runs.at(name) : std::vector<Repetition>{}; };
+    for (const std::string& subject : SubjectNames()) {
+        const auto reps = get("drag/" + subject);
+        report.add(Figure{"drag_cpu_us_per_move." + subject, "drag CPU per move, " + subject, "us",
+                          StatOf(Each(reps, [](const Repetition& r) { return r.cpuMicros; }))});
+        report.add(Figure{"drag_pixels_per_move." + subject, "drag pixels presented per move, " + subject, "px",
+                          StatOf(Each(reps, [](const Repetition& r) { return r.counters.at("pixels_per_move"); }))});
+    }
+    for (const char* subject : {"game_headless", "game_x11"})
+        report.add(Figure{std::string("success_cpu_ms.") + subject, std::string("success sequence CPU, ") + subject, "ms",
+                          StatOf(Each(get(std::string("success/") + subject),
+                                      [](const Repetition& r) { return r.cpuMicros / 1000; }))});
+    const auto median = [&](const std::string& name, const char* counter) {
+        return StatOf(Each(get(name), counter ? +[](const Repetition& r) { return r.counters.at("pixels_per_move"); }
+                                              : +[](const Repetition& r) { return r.cpuMicros; })).median;
+    };
+    report.add(Budget{"drag CPU per move, game / floor (X11)", Ratio(median("drag/game_x11", nullptr), median("drag/floor_x11", nullptr)), 1.3});
+    constexpr double kTwoTiles = 2.0 * 33 * 33;
+    report.add(Budget{"drag pixels per move, game (<= two tiles)", median("drag/game_x11", "pixels"), kTwoTiles});
+    const auto stray = get("drag/game_x11");
+    report.add(Budget{"drag areas outside the two tile rectangles", stray.empty() ? NAN : stray.back().counters.at("stray_areas"), 0});
+}
+
+void Instructions(const Options& options, const std::string& display, Report& report) {
+    Progress("drag instructions under callgrind");
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    double perMove[3];
+    const char* subjects[] = {"game_headless", "game_x11", "floor_x11"};
+    for (int i = 0; i < 3; ++i) {
+        perMove[i] = InstructionsPerMove(self, subjects[i], options.callgrindMoves, display).value_or(NAN);
+        report.add(Figure{std::string("drag_instructions_per_move.") + subjects[i],
+                          std::string("drag instructions per move, ") + subjects[i], "instr", Single(perMove[i])});
+    }
+    report.add(Budget{"drag instructions per move, game / floor (X11)", Ratio(perMove[1], perMove[2]), 1.3});
+}
+
+void Size(Report& report) {
+    const std::filesystem::path stripped = std::filesystem::temp_directory_path() / "piyopoko-stripped";
+    const std::string command = "strip -o '" + stripped.string() + "' '" + PIYOPOKO_BINARY + "'";
+    const double bytes = std::system(command.c_str()) == 0 ? static_cast<double>(std::filesystem::file_size(stripped)) : NAN;
+    std::filesystem::remove(stripped);
+    report.add(Figure{"binary_stripped_mib", "the binary, stripped (pictures built in)", "MiB", Single(bytes / (1 << 20))});
+    report.add(Budget{"binary and data, stripped, MB", bytes / 1e6, 2});
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    if (argc == 4 && std::string(argv[1]) == "--count-drag") return CountDrag(argv[2], std::atoi(argv[3]));
+    const Options options = Parse(argc, argv);
+    XDisplay x(1280, 800);
+    if (!x.ok()) {
+        std::cerr << "bench: cannot start Xvfb with openbox (are xvfb and openbox installed?)\n";
+        return 1;
+    }
+    setenv("DISPLAY", x.name().c_str(), 1);
+    Report report;
+    Size(report);
+    StartupAndMemory(x, options, report);
+    Idle(x, options, report);
+    DragAndSuccess(options, report);
+    Instructions(options, x.name(), report);
+    report.print(std::cout);
+    std::ofstream json(options.out);
+    report.writeJson(json);
+    std::cout << "\nfigures written to " << options.out << "\n";
+    return 0;
+}

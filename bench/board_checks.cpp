@@ -1,0 +1,72 @@
+#include "board_checks.h"
+
+#include <memory>
+
+#include "game/geometry.h"
+#include "platform/application.h"
+#include "platform/headless.h"
+#include "ui/forms.h"
+#include "ui/unit1.h"
+
+namespace bench {
+
+namespace {
+
+constexpr std::uint32_t kBoardGreen = 0x008000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kAppleGreen = 0x00FF00;
+
+struct Area {
+    int x, y, width, height;
+};
+// Where the tiles rest: both rows, the signs included.
+constexpr Area kTileRows{16, game::kFirstRowTop, 433, game::kSecondRowTop + game::kControlSize - game::kFirstRowTop};
+
+bool Holds(const Grab& grab, Area area, std::uint32_t rgb) {
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (grab.at(x, y) == rgb) return true;
+    return false;
+}
+
+bool ShowsApple(const Grab& grab, int slot) {
+    const Area area{game::kSlotLeft[slot], game::kSlotTop, game::kControlSize, game::kControlSize};
+    return Holds(grab, area, kRed) || Holds(grab, area, kAppleGreen);
+}
+
+// The tile rows as the game paints them, on the windowing layer's headless backend.
+Grab HeadlessTileRows() {
+    platform::Application app(platform::Display::Headless);
+    ui::Forms forms(app);
+    ui::Form1->show();
+    app.headless()->settle();
+    const platform::Image& surface = ui::Form1->surface();
+    Grab rows{surface.width(), surface.height(), {}};
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) rows.pixels.push_back(surface.at(x, y) & 0xFFFFFF);
+    return rows;
+}
+
+bool SameIn(const Grab& a, const Grab& b, Area area) {
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (a.at(x, y) != b.at(x, y)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool ShowsGrid(const Grab& grab) {
+    for (const game::Line& line : game::kGridLines)
+        if (grab.at((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2) != kWhite) return false;
+    return grab.at(100, 115) == kBoardGreen;
+}
+
+std::function<bool(const Grab&)> GameBoardCheck() {
+    auto reference = std::make_shared<const Grab>(HeadlessTileRows());
+    return [reference](const Grab& grab) {
+        return ShowsGrid(grab) && SameIn(grab, *reference, kTileRows) && ShowsApple(grab, 0) && ShowsApple(grab, 1);
+    };
+}
+
+bool ShowsFloorBoard(const Grab& grab) { return ShowsGrid(grab) && Holds(grab, {24, 176, 200, 20}, kWhite); }
+
+}  // namespace bench

@@ -1,0 +1,80 @@
+#include "startup.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "game/geometry.h"
+#include "process.h"
+
+namespace bench {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr int kWidth = game::kClientWidth, kHeight = game::kClientHeight;
+constexpr auto kPoll = milliseconds(1);
+constexpr auto kWatchAfterShown = milliseconds(1000);  // past the first tick
+constexpr auto kGiveUp = milliseconds(8000);
+
+double Ms(Clock::duration duration) { return Seconds(duration) * 1000; }
+
+struct Sample {
+    double ms;
+    std::uint64_t hash;
+};
+
+// Polls the window's pixels from exec until a second after they could first be read.
+std::vector<Sample> Watch(XDisplay& x, const Spawned& spawned, unsigned long& window) {
+    std::vector<Sample> samples;
+    std::optional<Clock::time_point> shown;
+    while (Clock::now() - spawned.started < kGiveUp) {
+        const auto now = Clock::now();
+        if (!window) {
+            window = x.findWindow(spawned.pid, kWidth, kHeight);
+        } else if (const auto hash = x.hash(window, kWidth, kHeight)) {
+            samples.push_back({Ms(now - spawned.started), *hash});
+            if (!shown) shown = now;
+            if (now - *shown > kWatchAfterShown) break;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return samples;
+}
+
+}  // namespace
+
+StartupRun MeasureStartup(XDisplay& x, const Program& program) {
+    const Spawned spawned = Spawn(program.argv, x.name());
+    unsigned long window = 0;
+    const std::vector<Sample> samples = Watch(x, spawned, window);
+    StartupRun run;
+    const std::optional<Grab> last = window ? x.grab(window, kWidth, kHeight) : std::nullopt;
+    if (last && program.complete(*last)) {
+        const std::uint64_t whole = HashOf(*last);
+        const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return s.hash == whole; });
+        if (first != samples.end()) run.firstPaintMs = first->ms;
+    }
+    run.peakRssMiB = Stop(spawned.pid).peakRssMiB;
+    return run;
+}
+
+std::vector<IdleRun> MeasureIdle(XDisplay& x, const std::vector<Program>& programs, double seconds) {
+    std::vector<Spawned> running;
+    for (const Program& program : programs) running.push_back(Spawn(program.argv, x.name()));
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // up, shown, a few ticks in
+    std::vector<CpuUse> before;
+    for (const Spawned& spawned : running) before.push_back(CpuOf(spawned.pid));
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    std::vector<IdleRun> runs;
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        const CpuUse after = CpuOf(running[i].pid);
+        runs.push_back({(after.seconds - before[i].seconds) / seconds * 3600,
+                        static_cast<double>(after.wakeups - before[i].wakeups) / seconds});
+    }
+    for (const Spawned& spawned : running) Stop(spawned.pid);
+    return runs;
+}
+
+}  // namespace bench

@@ -1,0 +1,182 @@
+#include "subjects.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "bench/floor/floor_board.h"
+#include "platform/application.h"
+#include "platform/headless.h"
+#include "ui/forms.h"
+#include "ui/unit1.h"
+
+namespace bench {
+
+namespace {
+
+using platform::Rect;
+
+constexpr game::Tile kDragged = game::Tile::Image2;
+constexpr int kGrip = game::kControlSize / 2;
+
+// Lets a program under SDL take in what showing its window brought: mapping, the
+// frame, the first exposure.
+template <typename Pump>
+void Settle(Pump pump) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < end) {
+        pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// As SDL queues what it reads from the window system.
+void PushMouse(Uint32 type, Uint32 window, ClientPoint at) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion = {type, SDL_GetTicks(), window, 0, SDL_BUTTON_LMASK, at.x, at.y, 0, 0};
+    } else {
+        const Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button = {type, SDL_GetTicks(), window, 0, SDL_BUTTON_LEFT, state, 1, 0, at.x, at.y};
+    }
+    SDL_PushEvent(&event);
+}
+
+bool Inside(Rect inner, Rect outer) { return platform::intersection(inner, outer) == inner; }
+
+// The game's side. What each move of the tile leaves for the next paint to repaint
+// and present is read from the form right after the move handler ran.
+class GameBoard : public Subject {
+public:
+    ClientPoint tileCentre() const override {
+        const game::GameState& state = ui::Form1->state();
+        return {state.Left(kDragged) + kGrip, state.Top(kDragged) + kGrip};
+    }
+    std::int64_t movePixels() const override { return pixels_; }
+    int strayAreas() const override { return stray_; }
+
+protected:
+    void countRepaints() {
+        platform::Picture& tile = ui::Form1->tile(kDragged);
+        tile.onMouseMove = [this, &tile, inner = tile.onMouseMove](platform::Control& sender, platform::MouseButton button,
+                                                                  platform::ShiftState shift, int x, int y) {
+            const Rect left = tile.bounds();
+            inner(sender, button, shift, x, y);
+            for (const Rect& area : tile.form().invalidRects()) {
+                pixels_ += static_cast<std::int64_t>(area.width) * area.height;
+                if (!Inside(area, left) && !Inside(area, tile.bounds())) ++stray_;
+            }
+        };
+    }
+
+private:
+    std::int64_t pixels_ = 0;
+    int stray_ = 0;
+};
+
+class HeadlessGame final : public GameBoard {
+public:
+    HeadlessGame() {
+        ui::Form1->show();
+        driver().settle();
+        countRepaints();
+    }
+    void press(ClientPoint at) override { driver().press(onScreen(at)); }
+    void moveTo(ClientPoint at) override { driver().move(onScreen(at)); }
+    void release(ClientPoint at) override { driver().release(onScreen(at)); }
+    void tick() override { driver().advance(500); }
+
+private:
+    platform::Headless& driver() { return *app_.headless(); }
+    static platform::Point onScreen(ClientPoint at) { return ui::Form1->clientOrigin() + platform::Point{at.x, at.y}; }
+
+    // The time of day seeds the problems: step it, so that each problem is drawn afresh.
+    int millisecond_ = 0;
+    platform::Application app_{platform::Display::Headless};
+    ui::Forms forms_{app_, [this] { return game::TimeOfDay{9, 30, 0, millisecond_++ % 1000}; }};
+};
+
+class SdlGame final : public GameBoard {
+public:
+    SdlGame() {
+        ui::Form1->show();
+        Settle([this] { app_.processMessages(); });
+        window_ = boardWindow();
+        countRepaints();
+    }
+    void press(ClientPoint at) override { send(SDL_MOUSEBUTTONDOWN, at); }
+    void moveTo(ClientPoint at) override { send(SDL_MOUSEMOTION, at); }
+    void release(ClientPoint at) override { send(SDL_MOUSEBUTTONUP, at); }
+    // Straight to the handler: waiting for the timer would measure nothing but sleep.
+    void tick() override {
+        ui::Form1->Timer1Timer();
+        app_.processMessages();
+    }
+
+private:
+    void send(Uint32 type, ClientPoint at) {
+        PushMouse(type, window_, at);
+        app_.processMessages();
+    }
+    static Uint32 boardWindow() {
+        for (Uint32 id = 1; id < 64; ++id)
+            if (SDL_Window* window = SDL_GetWindowFromID(id); window && ui::Form1->caption() == SDL_GetWindowTitle(window))
+                return id;
+        throw std::runtime_error("the board's SDL window is not there");
+    }
+
+    platform::Application app_{platform::Display::Sdl};
+    ui::Forms forms_{app_};
+    Uint32 window_ = 0;
+};
+
+class Floor final : public Subject {
+public:
+    Floor() { Settle([this] { board_.pump(); }); }
+    void press(ClientPoint at) override { send(SDL_MOUSEBUTTONDOWN, at); }
+    void moveTo(ClientPoint at) override { send(SDL_MOUSEMOTION, at); }
+    void release(ClientPoint at) override { send(SDL_MOUSEBUTTONUP, at); }
+    ClientPoint tileCentre() const override { return {board_.tile().x + kGrip, board_.tile().y + kGrip}; }
+    std::int64_t movePixels() const override { return board_.tilePixelsPresented(); }
+
+private:
+    void send(Uint32 type, ClientPoint at) {
+        PushMouse(type, board_.windowId(), at);
+        board_.pump();
+    }
+
+    floor_sdl::FloorBoard board_{{.withTile = true}};
+};
+
+}  // namespace
+
+const std::vector<std::string>& SubjectNames() {
+    static const std::vector<std::string> names = {"game_headless", "game_offscreen", "floor_offscreen", "game_x11",
+                                                   "floor_x11"};
+    return names;
+}
+
+std::unique_ptr<Subject> MakeSubject(const std::string& name) {
+    if (name == "game_headless") return std::make_unique<HeadlessGame>();
+    setenv("SDL_VIDEODRIVER", name.ends_with("_x11") ? "x11" : "offscreen", 1);
+    if (name.starts_with("game_")) return std::make_unique<SdlGame>();
+    if (name.starts_with("floor_")) return std::make_unique<Floor>();
+    throw std::invalid_argument("no subject called " + name);
+}
+
+// A triangle wave across the five boxes and a shorter one up and down, so that moves
+// go diagonally four pixels at a time and the tile keeps over the grid.
+ClientPoint PathPoint(int step) {
+    const auto triangle = [](int step, int half) { return step % (2 * half) < half ? step % half : half - step % half; };
+    return {60 + 4 * triangle(step, 80) + kGrip, 90 + 4 * triangle(step, 10) + kGrip};
+}
+
+void DragMoves(Subject& subject, int first, int count) {
+    for (int step = first; step < first + count; ++step) subject.moveTo(PathPoint(step));
+}
+
+}  // namespace bench

@@ -1,0 +1,195 @@
+#include "x_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace bench {
+
+namespace {
+
+Display* X(void* connection) { return static_cast<Display*>(connection); }
+
+// Windows vanish and unmapped windows cannot be read while we poll: note it, go on.
+bool xFailed = false;
+int noteXError(Display*, XErrorEvent*) {
+    xFailed = true;
+    return 0;
+}
+
+bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+std::optional<unsigned long> cardinalProperty(Display* display, Window window, Atom property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<unsigned long> value;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success && data && count == 1 && format == 32)
+        value = *reinterpret_cast<unsigned long*>(data);
+    if (data) XFree(data);
+    return value;
+}
+
+}  // namespace
+
+struct XDisplay::Shm {
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+    Display* display = nullptr;
+
+    Shm(Display* d, int width, int height) : display(d) {
+        const int screen = DefaultScreen(d);
+        image = XShmCreateImage(d, DefaultVisual(d, screen), DefaultDepth(d, screen), ZPixmap, nullptr, &info, width,
+                                height);
+        info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+        info.shmaddr = image->data = static_cast<char*>(shmat(info.shmid, nullptr, 0));
+        info.readOnly = False;
+        XShmAttach(d, &info);
+        XSync(d, False);
+        shmctl(info.shmid, IPC_RMID, nullptr);  // freed once both sides let go
+    }
+    ~Shm() {
+        XShmDetach(display, &info);
+        XDestroyImage(image);
+        shmdt(info.shmaddr);
+    }
+};
+
+XDisplay::XDisplay(int width, int height) {
+    int number = 90 + getpid() % 400;
+    while (exists("/tmp/.X" + std::to_string(number) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    name_ = ":" + std::to_string(number);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    start({"Xvfb", name_, "-screen", "0", screen, "-nolisten", "tcp"});
+    for (int i = 0; i < 100 && !connection_; ++i) {
+        pause(0.1);
+        connection_ = XOpenDisplay(name_.c_str());
+    }
+    if (!connection_) return;
+    XSetErrorHandler(noteXError);
+    start({"openbox"});
+    windowManager_ = waitForWindowManager();
+}
+
+XDisplay::~XDisplay() {
+    shm_.reset();
+    if (connection_) XCloseDisplay(X(connection_));
+    for (auto it = servers_.rbegin(); it != servers_.rend(); ++it) {
+        kill(*it, SIGTERM);
+        waitpid(*it, nullptr, 0);
+    }
+}
+
+pid_t XDisplay::start(const std::vector<std::string>& argv) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", name_.c_str(), 1);
+        std::vector<char*> args;
+        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        args.push_back(nullptr);
+        freopen("/dev/null", "w", stderr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    servers_.push_back(pid);
+    return pid;
+}
+
+bool XDisplay::waitForWindowManager() {
+    Display* display = X(connection_);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    for (int i = 0; i < 100; ++i) {
+        if (cardinalProperty(display, DefaultRootWindow(display), check)) return true;
+        pause(0.1);
+    }
+    return false;
+}
+
+// Top-level windows are the root's children, or their children once the window
+// manager has put a frame around them.
+unsigned long XDisplay::findWindow(pid_t pid, int width, int height) {
+    Display* display = X(connection_);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    std::vector<Window> pending{DefaultRootWindow(display)};
+    for (int depth = 0; depth < 2; ++depth) {
+        std::vector<Window> next;
+        for (Window parent : pending) {
+            Window root = 0, up = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display, parent, &root, &up, &children, &count)) continue;
+            next.insert(next.end(), children, children + count);
+            if (children) XFree(children);
+        }
+        for (Window window : next) {
+            if (cardinalProperty(display, window, pidAtom) != static_cast<unsigned long>(pid)) continue;
+            XWindowAttributes attributes;
+            xFailed = false;
+            if (XGetWindowAttributes(display, window, &attributes) && !xFailed && attributes.width == width &&
+                attributes.height == height)
+                return window;
+        }
+        pending = std::move(next);
+    }
+    return 0;
+}
+
+bool XDisplay::viewable(unsigned long window) {
+    XWindowAttributes attributes;
+    xFailed = false;
+    return XGetWindowAttributes(X(connection_), window, &attributes) && !xFailed && attributes.map_state == IsViewable;
+}
+
+bool XDisplay::read(unsigned long window, int width, int height) {
+    Display* display = X(connection_);
+    if (!shm_ || shm_->image->width != width || shm_->image->height != height)
+        shm_ = std::make_unique<Shm>(display, width, height);
+    xFailed = false;
+    const bool got = XShmGetImage(display, window, shm_->image, 0, 0, AllPlanes);
+    XSync(display, False);
+    return got && !xFailed;
+}
+
+std::uint64_t HashOf(const Grab& grab) {
+    std::uint64_t hash = kHashStart;
+    for (std::uint32_t rgb : grab.pixels) hash = HashStep(hash, rgb);
+    return hash;
+}
+
+std::optional<std::uint64_t> XDisplay::hash(unsigned long window, int width, int height) {
+    if (!read(window, width, height)) return std::nullopt;
+    std::uint64_t hash = kHashStart;
+    const XImage* image = shm_->image;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+        for (int x = 0; x < width; ++x) hash = HashStep(hash, row[x] & 0xFFFFFF);
+    }
+    return hash;
+}
+
+std::optional<Grab> XDisplay::grab(unsigned long window, int width, int height) {
+    if (!read(window, width, height)) return std::nullopt;
+    Grab grab{width, height, {}};
+    grab.pixels.reserve(static_cast<std::size_t>(width) * height);
+    const XImage* image = shm_->image;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+        for (int x = 0; x < width; ++x) grab.pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return grab;
+}
+
+}  // namespace bench
