@@ -53,3 +53,29 @@ screenshot:
 
 clean:
 	rm -rf build build-sanitize
+
+# Reliability runs, too long for `make test`; their figures go into the notes.
+#   fuzz-long  libFuzzer on the whole program, headless, for FUZZ_SECONDS (needs clang
+#              and libclang-rt-14-dev); prints the actions played; a failing script is
+#              left in the build folder as fuzz-crash-*
+#   soak       SOAK_HOURS of game time, headless, in minutes; fails if resident memory or
+#              open file descriptors grow
+#   valgrind   memcheck over a headless game and over the real program under Xvfb
+.PHONY: fuzz-long soak valgrind
+FUZZ_SECONDS ?= 3600
+SOAK_HOURS ?= 24
+
+fuzz-long:
+	@tools/deps.sh test
+	@command -v clang++ >/dev/null || { echo "fuzz-long needs clang: apt-get install clang libclang-rt-14-dev"; exit 1; }
+	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target fuzz_clang
+	mkdir -p $(BUILD_DIR)/fuzz-corpus
+	$(BUILD_DIR)/fuzz-clang/tests/fuzz/fuzz_program -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -timeout=10 \
+	  -print_final_stats=1 -artifact_prefix=$(BUILD_DIR)/fuzz- $(BUILD_DIR)/fuzz-corpus
+
+soak:
+	@tools/deps.sh test
+	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target soak -j $(JOBS)
+	$(BUILD_DIR)/tests/reliability/soak $(SOAK_HOURS)

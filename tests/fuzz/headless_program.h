@@ -37,6 +37,7 @@ public:
     // Lets go of every held button where the pointer is.
     void releaseAll();
     void advance(platform::Millis ms) { driver().advance(ms); }
+    platform::Millis now() const { return app_.headless()->now(); }
 
     Point pointer() const { return pointer_; }
     bool holds(MouseButton button) const { return (held_ & flag(button)) != 0; }
