@@ -39,12 +39,14 @@ std::shared_ptr<const Font> CachedFace(const FaceChoice& choice, int pixelHeight
     return found->second;
 }
 
-void WarnOnceNoFace(const FontSpec& spec) {
+// One line for the whole run, however many texts go without: a desktop without Japanese
+// fonts would otherwise repeat it for every label.
+void WarnOnceNoFace(const FontSpec& spec, std::string_view text) {
     static bool warned = false;
     if (warned) return;
     warned = true;
-    std::fprintf(stderr, "piyopoko: no usable font for \"%s\"; its text will not be drawn\n",
-                 spec.family.c_str());
+    std::fprintf(stderr, "piyopoko: no installed font can show \"%.*s\" (%s); text without a font is left out\n",
+                 static_cast<int>(text.size()), text.data(), spec.family.c_str());
 }
 
 }  // namespace
@@ -52,9 +54,12 @@ void WarnOnceNoFace(const FontSpec& spec) {
 std::shared_ptr<const Font> Font::Open(const FontSpec& spec, std::string_view text) {
     const int pixelHeight = std::max(1, spec.pixelHeight);
     if (const std::optional<FaceChoice>& choice = CachedChoice(spec, text)) {
-        if (auto font = CachedFace(*choice, pixelHeight)) return font;
+        // Fontconfig offers its best face even when no face covers the text: boxes in
+        // place of the characters would tell a child nothing.
+        auto font = CachedFace(*choice, pixelHeight);
+        if (font && ProvidesAllGlyphs(*font, text)) return font;
     }
-    WarnOnceNoFace(spec);
+    WarnOnceNoFace(spec, text);
     return MakeBlankFont(pixelHeight);
 }
 

@@ -21,8 +21,8 @@ class Font {
 public:
     // A face for the family that covers every character of `text`. The program's own
     // alias rules map the families it asks for to installed substitutes; failing that,
-    // any face that covers the text. Never fails: with no usable face at all it returns
-    // a font that draws nothing, and says so once on stderr.
+    // any face that covers the text. Never fails: with no installed face that covers
+    // the text it returns a font that draws nothing, and says so once a run on stderr.
     static std::shared_ptr<const Font> Open(const FontSpec& spec, std::string_view text);
 
     virtual ~Font() = default;

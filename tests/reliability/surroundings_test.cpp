@@ -1,0 +1,108 @@
+// The whole program in poor surroundings: no font at all, no Japanese font, no font
+// configuration, no display. It runs on, or ends with one clear line; it never crashes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "child_process.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPatience = 60;  // seconds; a bound on a hang, never a pace
+
+// A folder of our own that goes away with the test.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        char pattern[] = "/tmp/piyopoko-fonts-XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct FontCase {
+    const char* name;
+    const char* fontFolder;  // the one folder fontconfig may take faces from, or null for none
+    bool configured;         // false: FONTCONFIG_FILE names a file that does not exist
+    bool warnsOfMissingText;
+};
+
+std::ostream& operator<<(std::ostream& out, const FontCase& c) { return out << c.name; }
+
+const FontCase kFontCases[] = {
+    {"no_font_at_all", nullptr, true, true},
+    {"only_latin_fonts", "/usr/share/fonts/truetype/dejavu", true, true},
+    {"no_font_configuration", nullptr, false, false},
+};
+
+class Fonts : public ::testing::TestWithParam<FontCase> {};
+
+// A whole game, headless: problems solved, the maroon window brought up, the main window
+// closed. The one line allowed is ours, or fontconfig's own when it has no configuration.
+TEST_P(Fonts, TheGameRunsToItsEndWithAtMostOneWarning) {
+    const FontCase& c = GetParam();
+    if (c.fontFolder && !fs::exists(c.fontFolder)) GTEST_SKIP() << c.fontFolder << " is not installed";
+    ScratchFolder scratch;
+    const fs::path config = scratch.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                          << (c.fontFolder ? std::string("<dir>") + c.fontFolder + "</dir>\n" : "")
+                          << "<cachedir>" << (scratch.path() / "cache").string() << "</cachedir>\n</fontconfig>\n";
+    const std::string file = c.configured ? config.string() : (scratch.path() / "missing.conf").string();
+
+    Child game({HEADLESS_GAME_BINARY}, {{"FONTCONFIG_FILE", file}});
+    const std::optional<ChildEnd> end = game.wait(kPatience);
+
+    ASSERT_TRUE(end) << "the game hangs";
+    EXPECT_TRUE(end->exited) << "ended by signal " << end->status << "\n" << end->errorOutput;
+    EXPECT_EQ(end->status, 0) << end->errorOutput;
+    const std::vector<std::string> lines = end->errorLines();
+    EXPECT_LE(lines.size(), 1u) << end->errorOutput;
+    if (c.warnsOfMissingText) {
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("left out"), std::string::npos) << lines[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surroundings, Fonts, ::testing::ValuesIn(kFontCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DisplayCase {
+    const char* name;
+    std::optional<std::string> display;
+};
+
+std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out << c.name; }
+
+const DisplayCase kDisplayCases[] = {
+    {"unset", std::nullopt},
+    {"naming_no_server", ":64999"},
+};
+
+class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
+    Child program({PIYOPOKO_BINARY},
+                  {{"DISPLAY", GetParam().display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+    const std::optional<ChildEnd> end = program.wait(kPatience);
+
+    ASSERT_TRUE(end) << "the program hangs";
+    EXPECT_TRUE(end->exited) << "ended by signal " << end->status;
+    EXPECT_EQ(end->status, 1);
+    ASSERT_EQ(end->errorLines().size(), 1u) << end->errorOutput;
+    EXPECT_NE(end->errorLines()[0].find("display"), std::string::npos) << end->errorOutput;
+}
+
+INSTANTIATE_TEST_SUITE_P(Surroundings, NoDisplay, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace reliability
