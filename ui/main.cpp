@@ -4,7 +4,7 @@
 
 int main() {
     platform::Application app;  // without a display it says so and exits with status 1
-    app.setWindowClass("org.piyopoko.Piyopoko");
+    app.setWindowClass("io.github.piyopoko.piyopoko");  // the desktop id: menu entry, icons, metainfo
     app.setTitle("ぴよぽこ");
     ui::Forms forms(app);
     app.run();
