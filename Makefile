@@ -11,7 +11,7 @@ else
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench pictures screenshot clean
+.PHONY: all build run test bench pictures screenshot install uninstall package clean
 
 all: build
 
@@ -50,6 +50,26 @@ screenshot:
 	cmake --build $(BUILD_DIR) --target screenshot -j $(JOBS)
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/board.png
 	convert $(BUILD_DIR)/board.png -strip docs/board.png
+
+# Installs the program with its menu entry, icons and metadata under PREFIX (staged
+# under DESTDIR when that is set), and keeps the list of what went where for uninstall.
+PREFIX ?= /usr/local
+install:
+	@tools/deps.sh run
+	@$(MAKE) --no-print-directory build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt > $(BUILD_DIR)/installed_files.txt
+
+uninstall:
+	@test -f $(BUILD_DIR)/installed_files.txt || { echo "No $(BUILD_DIR)/installed_files.txt: nothing installed from here"; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD_DIR)/installed_files.txt
+	rm $(BUILD_DIR)/installed_files.txt
+
+# The Debian package, build/piyopoko_VERSION_ARCH.deb; install it with apt-get install ./FILE.
+package:
+	@tools/deps.sh test
+	@$(MAKE) --no-print-directory build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build build-sanitize

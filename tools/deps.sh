@@ -8,6 +8,9 @@ build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-
 font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
 # Unit tests and benchmarks, and the end-to-end test that plays the real program under Xvfb.
 test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils)
+# Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
+# which CPack asks for the package's library dependencies.
+test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;

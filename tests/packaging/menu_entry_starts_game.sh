@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the game the way a desktop menu does, from the staged menu entry's Exec line,
+# on a private Xvfb display, and checks that its window carries the entry's
+# StartupWMClass (how docks match the window to the entry) and the apple as its icon.
+# Usage: menu_entry_starts_game.sh STAGE_DIR APP_ID
+set -euo pipefail
+stage=$1 id=$2
+for tool in Xvfb xdotool xprop convert; do
+  command -v "$tool" >/dev/null || { echo "needs Xvfb, xdotool, x11-utils and ImageMagick; skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+entry="$stage/share/applications/$id.desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+echo "menu entry runs: $exec_line"
+PATH="$stage/bin:$PATH" sh -c "exec $exec_line" 2>"$work/game.log" &
+pids+=($!)
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --classname "^$wm_class\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no window of class $wm_class came up"; cat "$work/game.log"; exit 1; }
+
+failed=0
+class=$(xprop -id "$window" WM_CLASS)
+echo "$class"
+[ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] || { echo "FAIL: window class is not $wm_class"; failed=1; }
+# The window icon is the apple itself: the very pixels of the installed 32 x 32 icon,
+# as 0xAARRGGBB numbers after the width and height.
+argb() { od -An -tu1 -v | tr -s ' \n' '\n\n' | grep . | paste - - - - | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'; }
+window_icon=$(xprop -id "$window" -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON | sed 's/.*=//' | tr -d ' ' | tr ',' '\n')
+apple=$(convert "$stage/share/icons/hicolor/32x32/apps/$id.png" -depth 8 RGBA:- | argb)
+if [ "$window_icon" != "$(printf '32\n32\n%s' "$apple")" ]; then
+  echo "FAIL: the window icon is not the installed 32 x 32 apple; it starts: $(echo $window_icon | head -c 80)"
+  failed=1
+fi
+exit $failed
