@@ -101,6 +101,7 @@ void SdlBackend::ensureVideo() {
     // Before SDL starts: SDL chains to the handler it finds and puts it back as it quits,
     // just before closing the connection where the error shows up.
     ignoreMessagesToDestroyedWindows();
+    endWhenTheDisplayIsLost();
     checkForDisplay();
 }
 

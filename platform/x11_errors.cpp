@@ -3,6 +3,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -14,7 +17,14 @@ int onXError(Display* display, XErrorEvent* error) {
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
+int onLostDisplay(Display* display) {
+    std::fprintf(stderr, "piyopoko: lost the connection to the display %s; the game ends\n", DisplayString(display));
+    std::_Exit(1);
+}
+
 }  // namespace
+
+void endWhenTheDisplayIsLost() { XSetIOErrorHandler(onLostDisplay); }
 
 void ignoreMessagesToDestroyedWindows() {
     if (previousHandler) return;

@@ -13,4 +13,10 @@ namespace platform {
 // Install it before SDL starts its video system.
 void ignoreMessagesToDestroyedWindows();
 
+// Installs the handler Xlib calls when the connection to the display is lost (the server
+// died, the session ended): it says so in one line and ends the program with status 1
+// at once. Xlib's default says it in its own words and exits through the static
+// destructors, which may still reach for the display.
+void endWhenTheDisplayIsLost();
+
 }  // namespace platform
