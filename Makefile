@@ -99,3 +99,9 @@ soak:
 	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target soak -j $(JOBS)
 	$(BUILD_DIR)/tests/reliability/soak $(SOAK_HOURS)
+
+valgrind:
+	@tools/deps.sh test
+	@command -v valgrind >/dev/null || { echo "make valgrind needs valgrind: apt-get install valgrind"; exit 1; }
+	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	tools/valgrind_check.sh $(BUILD_DIR)

@@ -98,6 +98,11 @@ void SdlBackend::ensureVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Closing a window is the application's decision, not SDL's.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SDL opens the session and system message buses as it starts, for input methods and
+    // the screensaver, and where no session bus runs libdbus forks to launch one. The game
+    // needs neither: it talks to nothing but the display.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
     // Before SDL starts: SDL chains to the handler it finds and puts it back as it quits,
     // just before closing the connection where the error shows up.
     ignoreMessagesToDestroyedWindows();

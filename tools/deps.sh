@@ -6,8 +6,9 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev)
 # The windows ask for Japanese fonts by name; these are the substitutes we map them to.
 font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
-# Unit tests and benchmarks, and the end-to-end test that plays the real program under Xvfb.
-test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils)
+# Unit tests and benchmarks, the end-to-end test that plays the real program under Xvfb,
+# and strace for the test of what the program opens and connects to.
+test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils strace)
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# What the program touches, watched with strace on a private Xvfb display from start to
+# a session's end (SIGTERM): it may open only its libraries and their locale data, fonts,
+# the font configuration and cache, and only for reading; it may connect only to the
+# display, and start no other program. Exit 77 (skipped) when strace cannot trace here.
+#
+#     tools/strace_check.sh PROGRAM
+set -euo pipefail
+program=$1
+command -v strace >/dev/null && command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
+  command -v xdpyinfo >/dev/null || exit 77
+strace -qq -o /dev/null true 2>/dev/null || { echo "strace cannot trace here (ptrace not permitted)"; exit 77; }
+
+work=$(mktemp -d)
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+number=$((400 + $$ % 200))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+export DISPLAY=":$number"
+Xvfb "$DISPLAY" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
+  -o "$work/trace" "$program" 2>"$work/stderr" &
+tracer=$!
+pid=""
+for _ in $(seq 100); do
+  pid=$(cat "/proc/$tracer/task/$tracer/children" 2>/dev/null | awk '{print $1}')
+  [ -n "$pid" ] && break
+  sleep 0.1
+done
+timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || {
+  echo "the program's window never came up:"
+  cat "$work/stderr"
+  exit 1
+}
+kill -TERM "$pid"
+wait "$tracer"
+
+# What a library reads for itself, fonts and their configuration and cache: nothing else.
+allowed='\.so(\.[0-9]+)*"|"/etc/ld\.so\.cache"|/gconv/|"/usr/lib/locale/|"/usr/share/locale/|"/usr/share/X11/locale/'
+allowed+='|"/usr/share/fonts|"/usr/local/share/fonts|"/etc/fonts/|"/usr/share/fontconfig|"/var/cache/fontconfig'
+allowed+="|\"$HOME/\\.(fonts|local/share/fonts|config/fontconfig|cache/fontconfig|fonts\\.conf)"
+opened=$(grep -E 'open(at2?)?\(|creat\(' "$work/trace" | grep -v ' = -1 ' || true)
+failures=$(grep -vE "$allowed" <<<"$opened" | sed 's/^/  opens: /' || true)
+failures+=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' <<<"$opened" | sed 's/^/  writes: /' || true)
+failures+=$(grep -E '(mkdir|unlink|rename|truncate)[a-z0-9]*\(' "$work/trace" | grep -v ' = -1 ' | sed 's/^/  changes: /' || true)
+failures+=$(grep -E 'connect\(' "$work/trace" | grep -v "/tmp/.X11-unix/X$number\"" | sed 's/^/  connects: /' || true)
+failures+=$(grep -E 'execve(at)?\(' "$work/trace" | tail -n +2 | sed 's/^/  starts: /' || true)
+
+if [ -n "$failures" ]; then
+  echo "the program touches what it should not:"
+  echo "$failures"
+  exit 1
+fi
+echo "strace: $(wc -l <<<"$opened") files opened, all libraries, locale data, fonts and font configuration, none written;" \
+  "$(grep -c 'connect(' "$work/trace") connections, all to the display"

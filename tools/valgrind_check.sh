@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Memcheck over the whole program: a headless game from start to end, then the real
+# program on a private Xvfb display, played with xdotool and ended as a session ends
+# (SIGTERM). Fails on any memcheck error or definite leak.
+#
+#     tools/valgrind_check.sh [BUILD_DIR]     (make valgrind)
+set -euo pipefail
+build=${1:-build}
+cmake --build "$build" --target headless_game piyopoko
+
+logs=$(mktemp -d)
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$logs"
+}
+trap cleanup EXIT
+
+memcheck=(valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --show-leak-kinds=definite
+          --errors-for-leak-kinds=definite)
+verdict() {  # name, status, log
+  grep -E "ERROR SUMMARY|definitely lost|in use at exit" "$3" | sed "s/^==[0-9]*== */  $1: /"
+  if [ "$2" -ne 0 ]; then
+    cat "$3" >&2
+    echo "valgrind: $1 failed (status $2)" >&2
+    exit 1
+  fi
+}
+
+status=0
+"${memcheck[@]}" --log-file="$logs/headless.log" "$build/tests/reliability/headless_game" || status=$?
+verdict "headless game" "$status" "$logs/headless.log"
+
+number=$((700 + $$ % 200))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+export DISPLAY=":$number"
+Xvfb "$DISPLAY" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"${memcheck[@]}" --log-file="$logs/x11.log" "$build/piyopoko" &
+program=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$program" | head -1)
+# The plus sign into its box, then a digit into the plus sign's box: the maroon window.
+xdotool mousemove --sync --window "$window" 432 208 mousedown 1 mousemove --window "$window" 300 150 \
+  mousemove --window "$window" 146 116 mouseup 1
+xdotool mousemove --sync --window "$window" 32 208 mousedown 1 mousemove --window "$window" 100 150 \
+  mousemove --window "$window" 146 116 mouseup 1
+sleep 5  # memcheck runs the program some fifty times slower
+kill -TERM "$program"
+status=0
+wait "$program" || status=$?
+verdict "program under Xvfb" "$status" "$logs/x11.log"
+echo "valgrind: no error, no definite leak"
