@@ -30,7 +30,7 @@ void Canvas::lineTo(int x, int y) {
         if (twice >= dy) { error += dy; p.x += sx; }
         if (twice <= dx) { error += dx; p.y += sy; }
     }
-    form_.present(covered);
+    form_.drawn(covered);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// Line drawing straight onto a form's surface, shown at once and remembered nowhere:
-// the next repaint of an area erases whatever lines were drawn there.
+// Line drawing straight onto a form's surface, remembered nowhere: the next repaint of an
+// area erases whatever lines were drawn there. The lines a handler draws are shown as
+// it returns, all in one present.
 #pragma once
 
 #include "geometry.h"

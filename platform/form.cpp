@@ -17,6 +17,24 @@ constexpr std::size_t kMaxInvalidRects = 16;
 
 bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
 
+// What of `from` lies outside `cut`, as up to four rectangles: the bands above and below
+// it, then the parts left and right of it.
+void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
+    const Rect common = intersection(from, cut);
+    if (common.empty()) {
+        out.push_back(from);
+        return;
+    }
+    const Rect pieces[] = {
+        {from.x, from.y, from.width, common.y - from.y},
+        {from.x, common.bottom(), from.width, from.bottom() - common.bottom()},
+        {from.x, common.y, common.x - from.x, common.height},
+        {common.right(), common.y, from.right() - common.right(), common.height},
+    };
+    for (const Rect& piece : pieces)
+        if (!piece.empty()) out.push_back(piece);
+}
+
 }  // namespace
 
 Form::Form(Application& app) : app_(app) {
@@ -77,6 +95,7 @@ void Form::resizeClient(int width, int height) {
     clientHeight_ = height;
     surface_ = Image(width, height, color_.argb());
     invalid_.clear();
+    drawn_.clear();
     invalidate();
     moveWindow();
 }
@@ -109,6 +128,7 @@ void Form::frameChanged(Rect client, FrameInsets frame) {
         clientHeight_ = std::max(client.height, 1);
         surface_ = Image(clientWidth_, clientHeight_, color_.argb());
         invalid_.clear();
+        drawn_.clear();
         invalidate();
     }
     const FrameInsets known = frame_;
@@ -141,6 +161,7 @@ void Form::setVisible(bool visible) {
     if (visible) {
         applyFrame(app_.backend().show(id_));
         invalidate();
+        showPending_ = true;
     } else {
         app_.backend().hide(id_);
     }
@@ -171,14 +192,17 @@ void Form::removeControl(Control& control) {
 void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
 
 // Keeps separate areas apart so that moving a control far repaints only its old and new
-// place, not all that lies between.
+// place, not all that lies between; and overlapping ones too, the older giving up what
+// the newer covers, so that a control moved a little repaints and presents each pixel once.
 void Form::invalidate(Rect client) {
     const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
     if (area.empty()) return;
     for (const Rect& pending : invalid_)
         if (contains(pending, area)) return;
-    std::erase_if(invalid_, [&](const Rect& pending) { return contains(area, pending); });
-    invalid_.push_back(area);
+    std::vector<Rect> kept;
+    for (const Rect& pending : invalid_) addRemainder(pending, area, kept);
+    kept.push_back(area);
+    invalid_ = std::move(kept);
     if (invalid_.size() > kMaxInvalidRects) {
         Rect all;
         for (const Rect& pending : invalid_) all = boundingUnion(all, pending);
@@ -187,10 +211,33 @@ void Form::invalidate(Rect client) {
 }
 
 void Form::paintInvalid() {
-    if (invalid_.empty()) return;
+    paintAndPresent();
+    if (!showPending_ || !visible_) return;
+    showPending_ = false;
+    if (onShow) {
+        onShow(*this);
+        paintAndPresent();
+    }
+}
+
+void Form::drawn(Rect client) {
+    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
+    if (!area.empty()) drawn_.push_back(area);
+}
+
+// One present for the repainted areas and the lines drawn outside them.
+void Form::paintAndPresent() {
+    if (invalid_.empty() && drawn_.empty()) return;
     for (const Rect& area : invalid_) paintArea(area);
-    if (visible_) app_.backend().present(id_, surface_, invalid_);
+    if (visible_) {
+        std::vector<Rect> shown = invalid_;
+        for (const Rect& line : drawn_)
+            if (std::none_of(invalid_.begin(), invalid_.end(), [&](Rect area) { return contains(area, line); }))
+                shown.push_back(line);
+        app_.backend().present(id_, surface_, shown);
+    }
     invalid_.clear();
+    drawn_.clear();
 }
 
 void Form::paintArea(Rect area) {
@@ -201,11 +248,6 @@ void Form::paintArea(Rect area) {
         Painter inner = painter.within(control->bounds());
         control->paint(inner);
     }
-}
-
-void Form::present(Rect client) {
-    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
-    if (visible_ && !area.empty()) app_.backend().present(id_, surface_, std::span(&area, 1));
 }
 
 }  // namespace platform

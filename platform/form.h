@@ -4,6 +4,7 @@
 // the display. Forms are created hidden; the first one created is the main window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,8 +89,13 @@ public:
     Form* owner() const { return owner_; }
     void setOwner(Form* owner);
 
-    // Draws straight onto the surface and shows it at once.
+    // Draws straight onto the surface; shown when the handler returns, in one present with
+    // whatever else the handler changed.
     Canvas& canvas() { return canvas_; }
+
+    // Runs each time the form has been shown and its whole client area presented, so that
+    // what it draws stays on screen until something repaints over it.
+    std::function<void(Form&)> onShow;
 
     // The client area's pixels as last painted, lines included.
     const Image& surface() const { return surface_; }
@@ -104,7 +110,8 @@ public:
     void invalidate();
     // The areas waiting to be repainted, in client coordinates; empty when none is.
     const std::vector<Rect>& invalidRects() const { return invalid_; }
-    // Repaints the invalid areas now and presents them. Nothing to do when there are none.
+    // Repaints the invalid areas now and presents them with the lines drawn since the last
+    // present. Nothing to do when there are none.
     void paintInvalid();
 
 private:
@@ -120,7 +127,9 @@ private:
     // The window manager moved or resized the window: `client` is the new client area on screen.
     void frameChanged(Rect client, FrameInsets frame);
     void moveWindow();
-    void present(Rect client);
+    // The canvas drew over `client`: to be presented with the next repaint.
+    void drawn(Rect client);
+    void paintAndPresent();
     void paintArea(Rect area);
 
     Application& app_;
@@ -140,7 +149,9 @@ private:
     Form* owner_ = nullptr;
     Canvas canvas_{*this};
     Image surface_;
-    std::vector<Rect> invalid_;
+    std::vector<Rect> invalid_;  // kept apart from each other: each pixel is repainted once
+    std::vector<Rect> drawn_;
+    bool showPending_ = false;  // shown, and onShow not run yet
     std::vector<Control*> controls_;
 };
 

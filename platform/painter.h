@@ -4,6 +4,7 @@
 
 #include "geometry.h"
 #include "image.h"
+#include "image_runs.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
     void fillRect(Rect rect, Color color);
     // Blends the image by its alpha: alpha 0 leaves the target as it is.
     void drawImage(Point at, const Image& image);
+    // The same, faster, with the image's runs made beforehand.
+    void drawImage(Point at, const Image& image, const ImageRuns& runs);
     // A one-pixel rectangle outline inside `rect`.
     void drawFrame(Rect rect, Color color);
 

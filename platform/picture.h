@@ -1,11 +1,13 @@
 // Shows an image at its top-left corner, unscaled; transparent pixels let the form's
-// colour through. Pictures are shared, never copied, when passed between controls.
+// colour through. Pictures are shared, never copied, when passed between controls, and
+// shown as they were when set.
 #pragma once
 
 #include <memory>
 
 #include "control.h"
 #include "image.h"
+#include "image_runs.h"
 
 namespace platform {
 
@@ -22,6 +24,7 @@ protected:
 
 private:
     std::shared_ptr<const Image> picture_;
+    ImageRuns runs_;
 };
 
 }  // namespace platform

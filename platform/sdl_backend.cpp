@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -40,9 +41,54 @@ void checkForDisplay() {
     if (!driverAsked && (driver == "offscreen" || driver == "dummy")) fatal(kNoDisplay, "only SDL's offscreen driver started");
 }
 
+// Our pixels are opaque 0xAARRGGBB words: a window surface of 32-bit pixels with red,
+// green and blue in the same places takes them as they are (the window system ignores
+// the top byte), a row at a time. Any other layout is converted.
+void copyArea(const Image& image, Rect area, SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    const Pixel* source = image.data() + static_cast<std::size_t>(area.y) * image.width() + area.x;
+    auto* target = static_cast<Uint8*>(surface.pixels) + area.y * surface.pitch + area.x * format.BytesPerPixel;
+    if (format.BytesPerPixel != 4 || format.Rmask != 0xFF0000 || format.Gmask != 0xFF00 || format.Bmask != 0xFF) {
+        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, source, image.width() * 4, format.format,
+                          target, surface.pitch);
+        return;
+    }
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(target + y * surface.pitch, source + static_cast<std::size_t>(y) * image.width(),
+                    sizeof(Pixel) * static_cast<std::size_t>(area.width));
+}
+
+int keepUnlessExposeOf(void* window, SDL_Event* event) {
+    return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_EXPOSED ||
+           event->window.windowID != *static_cast<const Uint32*>(window);
+}
+
+// The window system asks for a repaint (Expose) when a window is mapped or uncovered. A
+// present of the whole window answers every such request sent before it, so they are
+// dropped rather than repainting it all again and erasing the lines just drawn. The
+// present has waited for the window system, so those requests are in by now.
+void dropAnsweredExposes(SDL_Window* window) {
+    SDL_PumpEvents();
+    Uint32 id = SDL_GetWindowID(window);
+    SDL_FilterEvents(keepUnlessExposeOf, &id);
+}
+
 class SdlClock final : public Clock {
 public:
     Millis now() const override { return static_cast<Millis>(SDL_GetTicks64()); }
+};
+
+// The windows' settings are kept here and the SDL window is made only when first shown,
+// with all of them at once: every setting made to a real window is a round trip to the
+// window system (SDL waits for moves and resizes to take), and a window never shown
+// costs nothing.
+struct WindowRecord {
+    std::string caption;
+    Rect client;
+    BorderStyle style = BorderStyle::Sizeable;
+    Image icon;
+    int owner = -1;
+    SDL_Window* sdl = nullptr;  // null until first shown
 };
 
 class SdlBackend final : public Backend {
@@ -56,26 +102,34 @@ public:
     void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
     void destroyWindow(int window) override;
-    void setCaption(int window, const std::string& utf8) override { SDL_SetWindowTitle(get(window), utf8.c_str()); }
+    void setCaption(int window, const std::string& utf8) override;
     void setClientRect(int window, Rect client) override;
-    void setBorderStyle(int window, BorderStyle style) override {
-        SDL_SetWindowResizable(get(window), style == BorderStyle::Sizeable ? SDL_TRUE : SDL_FALSE);
-    }
+    void setBorderStyle(int window, BorderStyle style) override;
     void setIcon(int window, const Image& icon) override;
     void setOwner(int window, int owner) override;
     FrameInsets show(int window) override;
-    void hide(int window) override { SDL_HideWindow(get(window)); }
-    void raise(int window) override { SDL_RaiseWindow(get(window)); }
+    void hide(int window) override {
+        if (SDL_Window* sdl = record(window).sdl) SDL_HideWindow(sdl);
+    }
+    void raise(int window) override {
+        if (SDL_Window* sdl = record(window).sdl) SDL_RaiseWindow(sdl);
+    }
     void present(int window, const Image& surface, std::span<const Rect> rects) override;
     void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
     std::optional<Event> waitEvent(Millis timeout) override;
 
 private:
     void ensureVideo();
-    SDL_Window* get(int window) const { return windows_.at(window); }
+    WindowRecord& record(int window) { return windows_.at(window); }
+    void makeSdlWindow(WindowRecord& window);
+    void applyIcon(const WindowRecord& window);
+    void applyOwner(const WindowRecord& window);
+    // The handle of the window SDL calls `sdlId`, or -1.
+    int handleOf(Uint32 sdlId) const;
 
     SdlClock clock_;
-    std::map<int, SDL_Window*> windows_;
+    std::map<int, WindowRecord> windows_;
+    int nextHandle_ = 1;
     EventTranslator translator_;
 };
 
@@ -110,68 +164,122 @@ void SdlBackend::ensureVideo() {
     checkForDisplay();
 }
 
+// SDL is started here all the same, so that a missing display is told at once.
 int SdlBackend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
     ensureVideo();
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (style == BorderStyle::Sizeable) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(caption.c_str(), client.x, client.y, client.width, client.height, flags);
-    if (!window) fatal("Cannot create a window");
-    const int id = static_cast<int>(SDL_GetWindowID(window));
-    windows_[id] = window;
-    return id;
+    const int handle = nextHandle_++;
+    WindowRecord& window = windows_[handle];
+    window.caption = caption;
+    window.client = client;
+    window.style = style;
+    return handle;
 }
 
 void SdlBackend::destroyWindow(int window) {
-    SDL_DestroyWindow(get(window));
+    if (SDL_Window* sdl = record(window).sdl) SDL_DestroyWindow(sdl);
     windows_.erase(window);
 }
 
+void SdlBackend::makeSdlWindow(WindowRecord& window) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (window.style == BorderStyle::Sizeable) flags |= SDL_WINDOW_RESIZABLE;
+    const Rect& client = window.client;
+    window.sdl = SDL_CreateWindow(window.caption.c_str(), client.x, client.y, client.width, client.height, flags);
+    if (!window.sdl) fatal("Cannot create a window");
+    applyIcon(window);
+    applyOwner(window);
+}
+
+int SdlBackend::handleOf(Uint32 sdlId) const {
+    for (const auto& [handle, window] : windows_)
+        if (window.sdl && SDL_GetWindowID(window.sdl) == sdlId) return handle;
+    return -1;
+}
+
+void SdlBackend::setCaption(int window, const std::string& utf8) {
+    WindowRecord& record = this->record(window);
+    record.caption = utf8;
+    if (record.sdl) SDL_SetWindowTitle(record.sdl, utf8.c_str());
+}
+
+// Only what changed: each call makes SDL wait for the window system to follow.
 void SdlBackend::setClientRect(int window, Rect client) {
-    SDL_SetWindowPosition(get(window), client.x, client.y);
-    SDL_SetWindowSize(get(window), client.width, client.height);
+    WindowRecord& record = this->record(window);
+    record.client = client;
+    if (!record.sdl) return;
+    Rect now;
+    SDL_GetWindowPosition(record.sdl, &now.x, &now.y);
+    SDL_GetWindowSize(record.sdl, &now.width, &now.height);
+    if (now.x != client.x || now.y != client.y) SDL_SetWindowPosition(record.sdl, client.x, client.y);
+    if (now.width != client.width || now.height != client.height)
+        SDL_SetWindowSize(record.sdl, client.width, client.height);
+}
+
+void SdlBackend::setBorderStyle(int window, BorderStyle style) {
+    WindowRecord& record = this->record(window);
+    record.style = style;
+    if (record.sdl) SDL_SetWindowResizable(record.sdl, style == BorderStyle::Sizeable ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlBackend::setIcon(int window, const Image& icon) {
+    WindowRecord& record = this->record(window);
+    record.icon = icon;
+    applyIcon(record);
+}
+
+void SdlBackend::applyIcon(const WindowRecord& window) {
+    if (!window.sdl || window.icon.empty()) return;
+    const Image& icon = window.icon;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.data()), icon.width(), icon.height(),
                                                               32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) fatal("Cannot make the window icon");
-    SDL_SetWindowIcon(get(window), surface);
+    SDL_SetWindowIcon(window.sdl, surface);
     SDL_FreeSurface(surface);
 }
 
-// On X11 this only sets WM_TRANSIENT_FOR: the window stays above its owner, and the
-// owner keeps taking input.
 void SdlBackend::setOwner(int window, int owner) {
-    if (owner >= 0) SDL_SetWindowModalFor(get(window), get(owner));
+    WindowRecord& record = this->record(window);
+    record.owner = owner;
+    applyOwner(record);
+}
+
+// On X11 this only sets WM_TRANSIENT_FOR: the window stays above its owner, and the
+// owner keeps taking input. An owner not on screen yet has no window to point at.
+void SdlBackend::applyOwner(const WindowRecord& window) {
+    if (!window.sdl || window.owner < 0) return;
+    if (SDL_Window* owner = record(window.owner).sdl) SDL_SetWindowModalFor(window.sdl, owner);
 }
 
 FrameInsets SdlBackend::show(int window) {
-    SDL_ShowWindow(get(window));
+    WindowRecord& record = this->record(window);
+    if (!record.sdl) makeSdlWindow(record);
+    SDL_ShowWindow(record.sdl);
     FrameInsets frame;
     // Fails where there is no frame (or it is not known yet): then there is none.
-    if (SDL_GetWindowBordersSize(get(window), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    if (SDL_GetWindowBordersSize(record.sdl, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
     return frame;
 }
 
 void SdlBackend::present(int window, const Image& image, std::span<const Rect> rects) {
-    SDL_Window* sdlWindow = get(window);
+    SDL_Window* sdlWindow = record(window).sdl;
+    if (!sdlWindow) return;  // never shown: nothing on screen to bring up to date
     SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow);
     if (!surface) fatal("Cannot get the window's surface");
     std::vector<SDL_Rect> areas;
     areas.reserve(rects.size());
     const Rect bounds = intersection({0, 0, image.width(), image.height()}, {0, 0, surface->w, surface->h});
+    bool whole = false;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     for (const Rect& rect : rects) {
         const Rect area = intersection(rect, bounds);
         if (area.empty()) continue;
-        const Pixel* source = image.data() + static_cast<std::size_t>(area.y) * image.width() + area.x;
-        auto* target = static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch + area.x * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, source, image.width() * 4,
-                          surface->format->format, target, surface->pitch);
+        whole = whole || area == bounds;
+        copyArea(image, area, *surface);
         areas.push_back({area.x, area.y, area.width, area.height});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (!areas.empty()) SDL_UpdateWindowSurfaceRects(sdlWindow, areas.data(), static_cast<int>(areas.size()));
+    if (whole) dropAnsweredExposes(sdlWindow);
 }
 
 std::optional<Event> SdlBackend::waitEvent(Millis timeout) {
@@ -181,7 +289,10 @@ std::optional<Event> SdlBackend::waitEvent(Millis timeout) {
         const Millis left = timeout < 0 ? -1 : std::max<Millis>(end - clock_.now(), 0);
         const int got = left < 0 ? SDL_WaitEvent(&sdlEvent) : SDL_WaitEventTimeout(&sdlEvent, static_cast<int>(left));
         if (!got) return std::nullopt;
-        if (auto event = translator_.translate(sdlEvent)) return event;
+        if (auto event = translator_.translate(sdlEvent)) {
+            if (event->window >= 0) event->window = handleOf(static_cast<Uint32>(event->window));
+            return event;
+        }
     }
 }
 

@@ -69,6 +69,7 @@ TForm1::TForm1(platform::Application& app, game::RandomSource::Clock clock)
     CreateHiddenControls();
     Timer1_.setInterval(500);
     Timer1_.onTimer = [this](platform::Timer&) { Timer1Timer(); };
+    onShow = [this](platform::Form&) { FormShow(); };
     FormCreate();
 }
 
@@ -132,6 +133,8 @@ void TForm1::CreateHiddenControls() {
 }
 
 void TForm1::FormCreate() { game_.BitBtn2Click(); }
+
+void TForm1::FormShow() { DrawGrid(); }
 
 void TForm1::PlaceTile(game::Tile tile, int left, int top) {
     // One move rather than Top then Left: the same end, and only the two rectangles

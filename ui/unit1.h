@@ -21,6 +21,9 @@ public:
 
     // Lays out the first problem; runs at the end of the window's creation.
     void FormCreate();
+    // Draws the boxes as soon as the board is on screen: the ones drawn at creation are
+    // not seen, and the first tick is half a second away.
+    void FormShow();
 
     // The board as the game logic sees it.
     void PlaceTile(game::Tile tile, int left, int top) override;

@@ -21,7 +21,12 @@ std::ostream& operator<<(std::ostream& out, const InvalidationCase& c) { return 
 
 const InvalidationCase kInvalidationCases[] = {
     {"far_move_dirties_old_and_new_only", [](Picture& p) { p.setLeft(300); }, {kStart, {300, 40, 33, 33}}},
-    {"one_pixel_move_keeps_both", [](Picture& p) { p.setTop(41); }, {kStart, {100, 41, 33, 33}}},
+    {"one_pixel_move_dirties_the_strip_left_and_the_new_place", [](Picture& p) { p.setTop(41); },
+     {{100, 40, 33, 1}, {100, 41, 33, 33}}},
+    {"move_down_and_right_dirties_each_pixel_once", [](Picture& p) { p.setBounds({104, 44, 33, 33}); },
+     {{100, 40, 33, 4}, {100, 44, 4, 29}, {104, 44, 33, 33}}},
+    {"move_up_and_left_dirties_each_pixel_once", [](Picture& p) { p.setBounds({96, 36, 33, 33}); },
+     {{100, 69, 33, 4}, {129, 40, 4, 29}, {96, 36, 33, 33}}},
     {"hiding_dirties_its_place", [](Picture& p) { p.setVisible(false); }, {kStart}},
     {"same_place_dirties_nothing", [](Picture& p) { p.setLeft(100); }, {}},
     {"new_picture_dirties_its_place", [](Picture& p) { p.setPicture(solidImage(5, 5, kBlack)); }, {kStart}},

@@ -38,14 +38,25 @@ TEST_F(ProgramTest, StartsWithTheFirstProblemsApplesAndEveryTileHome) {
     EXPECT_FALSE(Form3->visible());
 }
 
-// The window is repainted as soon as it shows, before the first tick; the lines that
-// tick draws must then stay.
+void ExpectFiveWhiteBoxes() {
+    const auto pixel = [](int x, int y) { return Form1->surface().at(x, y) & 0xFFFFFF; };
+    for (int x : {70, 130, 190, 250, 310, 370}) EXPECT_EQ(pixel(x, 115), kWhite) << "vertical at " << x;
+    for (int y : {80, 150}) EXPECT_EQ(pixel(220, y), kWhite) << "horizontal at " << y;
+    EXPECT_EQ(pixel(100, 115), kGreen);
+}
+
+// The boxes drawn while the board is created are not seen: they are drawn again as soon
+// as it is on screen, not half a second later with the first tick.
+TEST_F(ProgramTest, TheBoxesShowWithTheBoardBeforeAnyTick) {
+    ASSERT_EQ(driver().now(), 0);
+    ExpectFiveWhiteBoxes();
+}
+
+// A repaint erases the lines; the next tick draws them again, and they must then stay.
 TEST_F(ProgramTest, FirstTickDrawsTheFiveWhiteBoxes) {
     Form1->invalidate();
     driver().advance(500);
-    for (int x : {70, 130, 190, 250, 310, 370}) EXPECT_EQ(BoardPixel(x, 115), kWhite) << "vertical at " << x;
-    for (int y : {80, 150}) EXPECT_EQ(BoardPixel(220, y), kWhite) << "horizontal at " << y;
-    EXPECT_EQ(BoardPixel(100, 115), kGreen);
+    ExpectFiveWhiteBoxes();
 }
 
 TEST_F(ProgramTest, TileDigitsShowWhiteOnTheBoard) {

@@ -1,0 +1,56 @@
+// Pictures draw through their runs of opaque, partly transparent and empty pixels: the
+// result must be the pixel-by-pixel blend, wherever the picture lands and however the
+// repaint clips it.
+#include <gtest/gtest.h>
+
+#include "platform/image_runs.h"
+#include "platform/painter.h"
+
+namespace platform {
+namespace {
+
+// Ink, holes and half-transparent edges in every row, runs starting and ending anywhere.
+Image MixedPicture() {
+    Image image(12, 5);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int kind = (x + 2 * y) % 5;
+            image.at(x, y) = kind < 2 ? 0x00FFFFFF : kind == 2 ? 0x80FF0000 : 0xFF0000FF | (x << 8);
+        }
+    return image;
+}
+
+struct RunsCase {
+    const char* name;
+    Point at;   // where the picture's top-left lands
+    Rect clip;  // what is being repainted
+};
+
+std::ostream& operator<<(std::ostream& out, const RunsCase& c) { return out << c.name; }
+
+const RunsCase kRunsCases[] = {
+    {"whole_inside", {4, 3}, {0, 0, 30, 20}},
+    {"off_the_left_and_top", {-5, -2}, {0, 0, 30, 20}},
+    {"off_the_right_and_bottom", {22, 17}, {0, 0, 30, 20}},
+    {"clipped_through_the_middle", {4, 3}, {7, 4, 5, 2}},
+    {"clip_ends_inside_a_run", {0, 0}, {3, 0, 1, 5}},
+    {"clip_misses_it", {4, 3}, {20, 0, 5, 5}},
+};
+
+class ImageRunsTest : public ::testing::TestWithParam<RunsCase> {};
+
+TEST_P(ImageRunsTest, DrawsAsTheBlendOfEveryPixel) {
+    const Image picture = MixedPicture();
+    const ImageRuns runs(picture);
+    Image expected(30, 20, 0xFF008000), drawn(30, 20, 0xFF008000);
+    Painter(expected, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture);
+    Painter(drawn, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture, runs);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(drawn.at(x, y), expected.at(x, y)) << "at " << Point{x, y};
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, ImageRunsTest, ::testing::ValuesIn(kRunsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform
