@@ -31,10 +31,14 @@ test:
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The game against a bare SDL program on a private Xvfb display: start-up, memory, idle,
+# drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
+# then the windowing layer's own benchmark. Takes about four minutes.
 bench:
-	@tools/deps.sh test
+	@tools/deps.sh bench
 	@$(MAKE) --no-print-directory build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	$(BUILD_DIR)/bench/bench_piyopoko --out $(BUILD_DIR)/bench/results.json
+	$(BUILD_DIR)/bench/bench_platform
 
 # A contact sheet of every picture, magnified, for looking at the pixel art.
 pictures:

@@ -5,9 +5,11 @@
 //   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick]
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 
@@ -81,37 +83,48 @@ void Idle(XDisplay& x, const Options& options, Report& report) {
     report.add(Budget{"idle CPU, game / floor", Ratio(runs[0].cpuSecondsPerHour, runs[1].cpuSecondsPerHour), 1.5});
 }
 
-std::vector<double> Each(const std::vector<Repetition>& reps, double (*of)(const Repetition&)) {
+std::vector<double> Each(const BenchmarkRuns& runs, const std::string& name,
+                         const std::function<double(const Repetition&)>& of) {
     std::vector<double> values;
-    for (const Repetition& rep : reps) values.push_back(of(rep));
+    if (runs.contains(name))
+        for (const Repetition& repetition : runs.at(name)) values.push_back(of(repetition));
     return values;
 }
 
+double CpuMicros(const Repetition& r) { return r.cpuMicros; }
+double PixelsPerMove(const Repetition& r) { return r.counters.at("pixels_per_move"); }
+
+// Repetition by repetition: they ran in turns.
+std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(Ratio(a[i], b[i]));
+    return ratios;
+}
+
 void DragAndSuccess(const Options& options, Report& report) {
-    Progress("drag and success sequence under Google Benchmark");
-    const BenchmarkRuns runs = RunBenchmarks(
-        {SubjectNames(), {"game_headless", "game_x11"}, options.repetitions, options.minSeconds});
-    const auto get = [&](const std::string& name) { return runs.contains(name) ? runs.at(name) : std::vector<Repetition>{}; };
+    Progress("drag and success sequence under Google Benchmark, subjects in turn");
+    const std::vector<std::string> successSubjects = {"game_headless", "game_x11"};
+    const BenchmarkRuns runs =
+        RunBenchmarks({SubjectNames(), successSubjects, options.repetitions, options.minSeconds});
     for (const std::string& subject : SubjectNames()) {
-        const auto reps = get("drag/" + subject);
         report.add(Figure{"drag_cpu_us_per_move." + subject, "drag CPU per move, " + subject, "us",
-                          StatOf(Each(reps, [](const Repetition& r) { return r.cpuMicros; }))});
+                          StatOf(Each(runs, "drag/" + subject, CpuMicros))});
         report.add(Figure{"drag_pixels_per_move." + subject, "drag pixels presented per move, " + subject, "px",
-                          StatOf(Each(reps, [](const Repetition& r) { return r.counters.at("pixels_per_move"); }))});
+                          StatOf(Each(runs, "drag/" + subject, PixelsPerMove))});
     }
-    for (const char* subject : {"game_headless", "game_x11"})
-        report.add(Figure{std::string("success_cpu_ms.") + subject, std::string("success sequence CPU, ") + subject, "ms",
-                          StatOf(Each(get(std::string("success/") + subject),
-                                      [](const Repetition& r) { return r.cpuMicros / 1000; }))});
-    const auto median = [&](const std::string& name, const char* counter) {
-        return StatOf(Each(get(name), counter ? +[](const Repetition& r) { return r.counters.at("pixels_per_move"); }
-                                              : +[](const Repetition& r) { return r.cpuMicros; })).median;
-    };
-    report.add(Budget{"drag CPU per move, game / floor (X11)", Ratio(median("drag/game_x11", nullptr), median("drag/floor_x11", nullptr)), 1.3});
+    const Stat ratio = StatOf(Ratios(Each(runs, "drag/game_x11", CpuMicros), Each(runs, "drag/floor_x11", CpuMicros)));
+    report.add(Figure{"drag_cpu_ratio.x11", "drag CPU per move, game / floor, X11", "x", ratio});
+    for (const std::string& subject : successSubjects)
+        report.add(Figure{"success_cpu_ms." + subject, "success sequence CPU, " + subject, "ms",
+                          StatOf(Each(runs, "success/" + subject, [](const Repetition& r) { return r.cpuMicros / 1000; }))});
+
+    report.add(Budget{"drag CPU per move, game / floor (X11, median ratio)", ratio.median, 1.3});
     constexpr double kTwoTiles = 2.0 * 33 * 33;
-    report.add(Budget{"drag pixels per move, game (<= two tiles)", median("drag/game_x11", "pixels"), kTwoTiles});
-    const auto stray = get("drag/game_x11");
-    report.add(Budget{"drag areas outside the two tile rectangles", stray.empty() ? NAN : stray.back().counters.at("stray_areas"), 0});
+    report.add(Budget{"drag pixels per move, game (two tiles: 2178)",
+                      StatOf(Each(runs, "drag/game_x11", PixelsPerMove)).max, kTwoTiles});
+    report.add(Budget{"drag areas outside the two tile rectangles",
+                      StatOf(Each(runs, "drag/game_x11", [](const Repetition& r) { return r.counters.at("stray_areas"); })).max,
+                      0});
 }
 
 void Instructions(const Options& options, const std::string& display, Report& report) {
@@ -149,6 +162,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("DISPLAY", x.name().c_str(), 1);
+    // The game keeps SDL off the message buses; the floor, and everything else started
+    // from here, is given the same, so that start-up compares what the programs do rather
+    // than libdbus trying to launch a bus.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
     Report report;
     Size(report);
     StartupAndMemory(x, options, report);

@@ -85,7 +85,8 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             Repetition repetition{run.GetAdjustedCPUTime(), static_cast<double>(run.iterations), {}};
             for (const auto& [counter, value] : run.counters) repetition.counters[counter] = value.value;
-            runs_[run.run_name.function_name].push_back(repetition);
+            const std::string& name = run.run_name.function_name;
+            runs_[name.substr(0, name.find('#'))].push_back(repetition);
         }
     }
 
@@ -93,18 +94,26 @@ private:
     BenchmarkRuns& runs_;
 };
 
-void Configure(benchmark::internal::Benchmark* benchmark, const BenchmarkPlan& plan) {
-    benchmark->Repetitions(plan.repetitions)->MinTime(plan.minSeconds)->MeasureProcessCPUTime()->Unit(
-        benchmark::kMicrosecond);
+// Name#repetition: each repetition is a benchmark of its own, so that they can take turns.
+void Register(const std::string& name, int repetition, void (*body)(benchmark::State&, const std::string&),
+              const std::string& subject, double minSeconds) {
+    benchmark::RegisterBenchmark((name + "#" + std::to_string(repetition)).c_str(), body, subject)
+        ->MinTime(minSeconds)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
+// The subjects take turns, A B A B, repetition by repetition, so that a machine busy
+// with something else for a while weighs on all of them alike.
 BenchmarkRuns RunBenchmarks(const BenchmarkPlan& plan) {
-    for (const std::string& name : plan.dragSubjects)
-        Configure(benchmark::RegisterBenchmark(("drag/" + name).c_str(), Drag, name), plan);
-    for (const std::string& name : plan.successSubjects)
-        Configure(benchmark::RegisterBenchmark(("success/" + name).c_str(), Success, name), plan);
+    for (int repetition = 0; repetition < plan.repetitions; ++repetition) {
+        for (const std::string& subject : plan.dragSubjects)
+            Register("drag/" + subject, repetition, Drag, subject, plan.minSeconds);
+        for (const std::string& subject : plan.successSubjects)
+            Register("success/" + subject, repetition, Success, subject, plan.minSeconds);
+    }
     BenchmarkRuns runs;
     Collector collector(runs);
     benchmark::RunSpecifiedBenchmarks(&collector);

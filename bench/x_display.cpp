@@ -101,6 +101,7 @@ pid_t XDisplay::start(const std::vector<std::string>& argv) {
         std::vector<char*> args;
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
         execvp(args[0], args.data());
         _exit(127);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that `make run` or `make test` needs, when some are missing.
+# Installs the Debian packages that `make run`, `make test` or `make bench` needs, when some are missing.
 # Quick when everything is in place: it only asks dpkg.
 set -euo pipefail
 
@@ -12,11 +12,14 @@ test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagema
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
+# make bench: instruction counts under callgrind.
+bench_pkgs=(valgrind)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
   test) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  *)    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then
