@@ -95,7 +95,7 @@ fuzz-long:
 	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target fuzz_clang
 	mkdir -p $(BUILD_DIR)/fuzz-corpus
-	$(BUILD_DIR)/fuzz-clang/tests/fuzz/fuzz_program -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -timeout=10 \
+	$(BUILD_DIR)/fuzz-clang/tests/fuzz/fuzz_program -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -len_control=0 -timeout=10 \
 	  -print_final_stats=1 -artifact_prefix=$(BUILD_DIR)/fuzz- $(BUILD_DIR)/fuzz-corpus
 
 soak:
