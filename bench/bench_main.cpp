@@ -3,8 +3,6 @@
 // writes the same figures as JSON; `make bench` runs it.
 //
 //   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick]
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,7 +23,7 @@ namespace {
 
 struct Options {
     std::string out = "bench-results.json";
-    int runs = 11;  // start-ups of each program
+    int runs = 15;  // start-ups of each program
     double idleSeconds = 60;
     int repetitions = 7;  // of each Google Benchmark
     double minSeconds = 0.3;
@@ -50,36 +48,52 @@ void Progress(const std::string& what) { std::cerr << "bench: " << what << "\n";
 
 double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : NAN; }
 
+// One figure measured on both programs in the same runs, and their ratio run by run.
+struct SideBySide {
+    std::vector<double> game, floor, ratio;
+
+    void add(double g, double f) {
+        game.push_back(g);
+        floor.push_back(f);
+        ratio.push_back(Ratio(g, f));
+    }
+    // Adds key.game, key.floor and key.ratio; returns the median ratio.
+    double report(Report& report, const std::string& key, const std::string& label, const std::string& unit) const {
+        report.add(Figure{key + ".game", label + ", game", unit, StatOf(game)});
+        report.add(Figure{key + ".floor", label + ", floor", unit, StatOf(floor)});
+        const Stat ratios = StatOf(ratio);
+        report.add(Figure{key + ".ratio", label + ", game / floor", "x", ratios});
+        return ratios.median;
+    }
+};
+
 void StartupAndMemory(XDisplay& x, const Options& options, Report& report) {
     Progress("start-up and memory, game and floor in turn, " + std::to_string(options.runs) + " runs each");
     const Program game{"game", {PIYOPOKO_BINARY}, GameBoardCheck()};
     const Program floor{"floor", {FLOOR_BINARY}, ShowsFloorBoard};
-    std::vector<double> ms[3], mib[3];  // game, floor, ratio
+    const auto ms = [](const StartupRun& run) { return run.firstPaintMs < 0 ? NAN : run.firstPaintMs; };
+    SideBySide startup, memory;
     for (int run = 0; run < options.runs; ++run) {
         const StartupRun g = MeasureStartup(x, game), f = MeasureStartup(x, floor);
-        const double gMs = g.firstPaintMs < 0 ? NAN : g.firstPaintMs, fMs = f.firstPaintMs < 0 ? NAN : f.firstPaintMs;
-        ms[0].push_back(gMs), ms[1].push_back(fMs), ms[2].push_back(Ratio(gMs, fMs));
-        mib[0].push_back(g.peakRssMiB), mib[1].push_back(f.peakRssMiB), mib[2].push_back(Ratio(g.peakRssMiB, f.peakRssMiB));
+        startup.add(ms(g), ms(f));
+        memory.add(g.peakRssMiB, f.peakRssMiB);
     }
-    const char* who[] = {"game", "floor", "ratio"};
-    for (int i = 0; i < 3; ++i)
-        report.add(Figure{std::string("startup_ms.") + who[i], std::string("start-up to the whole board, ") + who[i],
-                          i < 2 ? "ms" : "x", StatOf(ms[i])});
-    for (int i = 0; i < 3; ++i)
-        report.add(Figure{std::string("peak_rss_mib.") + who[i], std::string("peak resident memory, ") + who[i],
-                          i < 2 ? "MiB" : "x", StatOf(mib[i])});
-    report.add(Budget{"start-up, game / floor (median ratio)", StatOf(ms[2]).median, 1.3});
-    report.add(Budget{"peak memory, game / floor (median ratio)", StatOf(mib[2]).median, 1.3});
+    const double startupRatio = startup.report(report, "startup_ms", "start-up to the whole board", "ms");
+    const double memoryRatio = memory.report(report, "peak_rss_mib", "peak resident memory", "MiB");
+    report.add(Budget{"start-up, game / floor (median ratio)", startupRatio, 1.3});
+    report.add(Budget{"peak memory, game / floor (median ratio)", memoryRatio, 1.3});
 }
 
 void Idle(XDisplay& x, const Options& options, Report& report) {
     Progress("idle CPU, game and floor side by side, " + std::to_string(options.idleSeconds) + " s");
-    const std::vector<IdleRun> runs =
-        MeasureIdle(x, {{"game", {PIYOPOKO_BINARY}, {}}, {"floor", {FLOOR_BINARY, "740", "107"}, {}}}, options.idleSeconds);
-    report.add(Figure{"idle_cpu_s_per_hour.game", "idle CPU per hour, game", "s", Single(runs[0].cpuSecondsPerHour)});
-    report.add(Figure{"idle_cpu_s_per_hour.floor", "idle CPU per hour, floor", "s", Single(runs[1].cpuSecondsPerHour)});
-    report.add(Figure{"idle_wakeups_per_s.game", "idle wake-ups per second, game", "1/s", Single(runs[0].wakeupsPerSecond)});
-    report.add(Figure{"idle_wakeups_per_s.floor", "idle wake-ups per second, floor", "1/s", Single(runs[1].wakeupsPerSecond)});
+    const std::vector<Program> programs = {{"game", {PIYOPOKO_BINARY}, {}}, {"floor", {FLOOR_BINARY, "740", "107"}, {}}};
+    const std::vector<IdleRun> runs = MeasureIdle(x, programs, options.idleSeconds);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const std::string& who = programs[i].name;
+        report.add(Figure{"idle_cpu_s_per_hour." + who, "idle CPU per hour, " + who, "s", Single(runs[i].cpuSecondsPerHour)});
+        report.add(Figure{"idle_wakeups_per_s." + who, "idle wake-ups per second, " + who, "1/s",
+                          Single(runs[i].wakeupsPerSecond)});
+    }
     report.add(Budget{"idle CPU, game / floor", Ratio(runs[0].cpuSecondsPerHour, runs[1].cpuSecondsPerHour), 1.5});
 }
 
