@@ -18,8 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number once it is ready. Without
+# -noreset it resets whenever its last client leaves, and a program that connects
+# just then finds no display: here, the game racing the first window search.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -37,7 +39,12 @@ for _ in $(seq 200); do
   window=$(xdotool search --classname "^$wm_class\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { echo "FAIL: no window of class $wm_class came up"; cat "$work/game.log"; exit 1; }
+if [ -z "$window" ]; then
+  echo "FAIL: no window of class $wm_class came up on $DISPLAY"
+  kill -0 "${pids[0]}" 2>/dev/null || echo "Xvfb has ended"
+  cat "$work/xvfb.log" "$work/game.log"
+  exit 1
+fi
 
 failed=0
 class=$(xprop -id "$window" WM_CLASS)
