@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,12 +37,17 @@ long NumberAfter(const std::string& path, const std::string& label) {
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
-Spawned Spawn(const std::vector<std::string>& argv, const std::string& display) {
+Spawned Spawn(const std::vector<std::string>& argv, const std::string& display, Output output) {
     Spawned spawned;
     spawned.started = Clock::now();
     spawned.pid = fork();
     if (spawned.pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
+        if (output == Output::Hidden) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         std::vector<char*> args;
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);

@@ -17,8 +17,10 @@ struct Spawned {
     Clock::time_point started;  // just before the exec
 };
 
+enum class Output { Shown, Hidden };
+
 // argv[0] is looked up on PATH when it holds no slash.
-Spawned Spawn(const std::vector<std::string>& argv, const std::string& display);
+Spawned Spawn(const std::vector<std::string>& argv, const std::string& display, Output output = Output::Shown);
 // Waits for the program to end by itself; its exit status, or -1.
 int Wait(pid_t pid);
 

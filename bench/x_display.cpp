@@ -13,6 +13,8 @@
 #include <chrono>
 #include <thread>
 
+#include "process.h"
+
 namespace bench {
 
 namespace {
@@ -94,20 +96,8 @@ XDisplay::~XDisplay() {
     }
 }
 
-pid_t XDisplay::start(const std::vector<std::string>& argv) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("DISPLAY", name_.c_str(), 1);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    servers_.push_back(pid);
-    return pid;
+void XDisplay::start(const std::vector<std::string>& argv) {
+    servers_.push_back(Spawn(argv, name_, Output::Hidden).pid);
 }
 
 bool XDisplay::waitForWindowManager() {

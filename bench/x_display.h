@@ -46,7 +46,7 @@ public:
 private:
     struct Shm;
     bool read(unsigned long window, int width, int height);
-    pid_t start(const std::vector<std::string>& argv);
+    void start(const std::vector<std::string>& argv);
     bool waitForWindowManager();
 
     std::string name_;
