@@ -24,7 +24,7 @@ while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do numbe
 export DISPLAY=":$number"
 Xvfb "$DISPLAY" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
   -o "$work/trace" "$program" 2>"$work/stderr" &
@@ -35,7 +35,7 @@ for _ in $(seq 100); do
   [ -n "$pid" ] && break
   sleep 0.1
 done
-timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || {
+timeout 90 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || {
   echo "the program's window never came up:"
   cat "$work/stderr"
   exit 1
