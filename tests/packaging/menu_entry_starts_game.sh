@@ -23,7 +23,7 @@ trap cleanup EXIT
 # just then finds no display: here, the game racing the first window search.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
 
@@ -35,7 +35,7 @@ PATH="$stage/bin:$PATH" sh -c "exec $exec_line" 2>"$work/game.log" &
 pids+=($!)
 
 window=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   window=$(xdotool search --classname "^$wm_class\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done

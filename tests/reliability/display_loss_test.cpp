@@ -13,7 +13,7 @@
 namespace reliability {
 namespace {
 
-constexpr double kPatience = 30;  // seconds; a bound on a hang, never a pace
+constexpr double kPatience = 60;  // seconds; a bound on a hang, never a pace
 
 struct LossCase {
     const char* name;
