@@ -3,12 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 
 #include "backend.h"
 #include "sdl_events.h"
+#include "sdl_surface.h"
 #include "x11_errors.h"
 
 namespace platform {
@@ -39,38 +39,6 @@ void checkForDisplay() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fatal(kNoDisplay);
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!driverAsked && (driver == "offscreen" || driver == "dummy")) fatal(kNoDisplay, "only SDL's offscreen driver started");
-}
-
-// Our pixels are opaque 0xAARRGGBB words: a window surface of 32-bit pixels with red,
-// green and blue in the same places takes them as they are (the window system ignores
-// the top byte), a row at a time. Any other layout is converted.
-void copyArea(const Image& image, Rect area, SDL_Surface& surface) {
-    const SDL_PixelFormat& format = *surface.format;
-    const Pixel* source = image.data() + static_cast<std::size_t>(area.y) * image.width() + area.x;
-    auto* target = static_cast<Uint8*>(surface.pixels) + area.y * surface.pitch + area.x * format.BytesPerPixel;
-    if (format.BytesPerPixel != 4 || format.Rmask != 0xFF0000 || format.Gmask != 0xFF00 || format.Bmask != 0xFF) {
-        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, source, image.width() * 4, format.format,
-                          target, surface.pitch);
-        return;
-    }
-    for (int y = 0; y < area.height; ++y)
-        std::memcpy(target + y * surface.pitch, source + static_cast<std::size_t>(y) * image.width(),
-                    sizeof(Pixel) * static_cast<std::size_t>(area.width));
-}
-
-int keepUnlessExposeOf(void* window, SDL_Event* event) {
-    return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_EXPOSED ||
-           event->window.windowID != *static_cast<const Uint32*>(window);
-}
-
-// The window system asks for a repaint (Expose) when a window is mapped or uncovered. A
-// present of the whole window answers every such request sent before it, so they are
-// dropped rather than repainting it all again and erasing the lines just drawn. The
-// present has waited for the window system, so those requests are in by now.
-void dropAnsweredExposes(SDL_Window* window) {
-    SDL_PumpEvents();
-    Uint32 id = SDL_GetWindowID(window);
-    SDL_FilterEvents(keepUnlessExposeOf, &id);
 }
 
 class SdlClock final : public Clock {
@@ -274,7 +242,7 @@ void SdlBackend::present(int window, const Image& image, std::span<const Rect> r
         const Rect area = intersection(rect, bounds);
         if (area.empty()) continue;
         whole = whole || area == bounds;
-        copyArea(image, area, *surface);
+        copyToSurface(image, area, *surface);
         areas.push_back({area.x, area.y, area.width, area.height});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

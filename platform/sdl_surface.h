@@ -1,0 +1,18 @@
+// Getting the layer's pixels onto an SDL window: copying them into its surface, and
+// the window system's repaint requests that a present answers.
+#pragma once
+
+#include <SDL.h>
+
+#include "geometry.h"
+#include "image.h"
+
+namespace platform {
+
+// Copies `area` of the image (the whole client area) to the same place of the surface.
+void copyToSurface(const Image& image, Rect area, SDL_Surface& surface);
+
+// Drops the window's pending Expose events: a present of the whole window has answered them.
+void dropAnsweredExposes(SDL_Window* window);
+
+}  // namespace platform
