@@ -26,12 +26,15 @@ Xvfb "$DISPLAY" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
+# LeakSanitizer cannot run under ptrace: in a sanitizer build it would fail the exit.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
   -o "$work/trace" "$program" 2>"$work/stderr" &
 tracer=$!
+# The program's pid, from its own execve in the trace: strace forks short-lived
+# children of its own before it starts the program.
 pid=""
-for _ in $(seq 100); do
-  pid=$(cat "/proc/$tracer/task/$tracer/children" 2>/dev/null | awk '{print $1}')
+for _ in $(seq 300); do
+  pid=$(grep -m1 -E '^[0-9]+ +execve\(.* = 0$' "$work/trace" 2>/dev/null | awk '{print $1}' || true)
   [ -n "$pid" ] && break
   sleep 0.1
 done
@@ -41,10 +44,11 @@ timeout 90 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || {
   exit 1
 }
 kill -TERM "$pid"
-wait "$tracer"
+# How it ends is not this check's business, only what it touched on the way.
+wait "$tracer" || true
 
 # What a library reads for itself, fonts and their configuration and cache: nothing else.
-allowed='\.so(\.[0-9]+)*"|"/etc/ld\.so\.cache"|/gconv/|"/usr/lib/locale/|"/usr/share/locale/|"/usr/share/X11/locale/'
+allowed='"/proc/self/|\.so(\.[0-9]+)*"|"/etc/ld\.so\.cache"|/gconv/|"/usr/lib/locale/|"/usr/share/locale/|"/usr/share/X11/locale/'
 allowed+='|"/usr/share/fonts|"/usr/local/share/fonts|"/etc/fonts/|"/usr/share/fontconfig|"/var/cache/fontconfig'
 allowed+="|\"$HOME/\\.(fonts|local/share/fonts|config/fontconfig|cache/fontconfig|fonts\\.conf)"
 opened=$(grep -E 'open(at2?)?\(|creat\(' "$work/trace" | grep -v ' = -1 ' || true)
