@@ -46,7 +46,11 @@ xdotool mousemove --sync --window "$window" 432 208 mousedown 1 mousemove --wind
   mousemove --window "$window" 146 116 mouseup 1
 xdotool mousemove --sync --window "$window" 32 208 mousedown 1 mousemove --window "$window" 100 150 \
   mousemove --window "$window" 146 116 mouseup 1
-sleep 5  # memcheck runs the program some fifty times slower
+# Memcheck runs the program some fifty times slower: wait for the maroon window itself.
+if ! timeout 120 xdotool search --sync --onlyvisible --name '^Form3$' >/dev/null; then
+  echo "valgrind: the wrong-tile window never came up under memcheck" >&2
+  exit 1
+fi
 kill -TERM "$program"
 status=0
 wait "$program" || status=$?
