@@ -7,24 +7,19 @@
 #     tools/strace_check.sh PROGRAM
 set -euo pipefail
 program=$1
-command -v strace >/dev/null && command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
-  command -v xdpyinfo >/dev/null || exit 77
+command -v strace >/dev/null && command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
 strace -qq -o /dev/null true 2>/dev/null || { echo "strace cannot trace here (ptrace not permitted)"; exit 77; }
 
+source "$(dirname "$0")/private_xvfb.sh"
 work=$(mktemp -d)
-server=""
+xvfb_pid=""
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-number=$((400 + $$ % 200))
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-export DISPLAY=":$number"
-Xvfb "$DISPLAY" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_private_xvfb "$work"
 
 # LeakSanitizer cannot run under ptrace: in a sanitizer build it would fail the exit.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
@@ -55,7 +50,7 @@ opened=$(grep -E 'open(at2?)?\(|creat\(' "$work/trace" | grep -v ' = -1 ' || tru
 failures=$(grep -vE "$allowed" <<<"$opened" | sed 's/^/  opens: /' || true)
 failures+=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' <<<"$opened" | sed 's/^/  writes: /' || true)
 failures+=$(grep -E '(mkdir|unlink|rename|truncate)[a-z0-9]*\(' "$work/trace" | grep -v ' = -1 ' | sed 's/^/  changes: /' || true)
-failures+=$(grep -E 'connect\(' "$work/trace" | grep -v "/tmp/.X11-unix/X$number\"" | sed 's/^/  connects: /' || true)
+failures+=$(grep -E 'connect\(' "$work/trace" | grep -v "/tmp/.X11-unix/X${DISPLAY#:}\"" | sed 's/^/  connects: /' || true)
 failures+=$(grep -E 'execve(at)?\(' "$work/trace" | tail -n +2 | sed 's/^/  starts: /' || true)
 
 if [ -n "$failures" ]; then

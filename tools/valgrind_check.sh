@@ -8,10 +8,11 @@ set -euo pipefail
 build=${1:-build}
 cmake --build "$build" --target headless_game piyopoko
 
+source "$(dirname "$0")/private_xvfb.sh"
 logs=$(mktemp -d)
-server=""
+xvfb_pid=""
 cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$logs"
 }
 trap cleanup EXIT
@@ -31,12 +32,7 @@ status=0
 "${memcheck[@]}" --log-file="$logs/headless.log" "$build/tests/reliability/headless_game" || status=$?
 verdict "headless game" "$status" "$logs/headless.log"
 
-number=$((700 + $$ % 200))
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-export DISPLAY=":$number"
-Xvfb "$DISPLAY" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_private_xvfb "$logs"
 
 "${memcheck[@]}" --log-file="$logs/x11.log" "$build/piyopoko" &
 program=$!

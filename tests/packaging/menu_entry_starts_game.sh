@@ -9,6 +9,7 @@ for tool in Xvfb xdotool xprop convert; do
   command -v "$tool" >/dev/null || { echo "needs Xvfb, xdotool, x11-utils and ImageMagick; skipped"; exit 77; }
 done
 
+source "$(dirname "$0")/../../tools/private_xvfb.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -18,14 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready. Without
-# -noreset it resets whenever its last client leaves, and a program that connects
-# just then finds no display: here, the game racing the first window search.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+start_private_xvfb "$work" || { echo "FAIL: no X server"; exit 1; }
+pids+=("$xvfb_pid")
 
 entry="$stage/share/applications/$id.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
