@@ -10,6 +10,7 @@
 #include "sdl_events.h"
 #include "sdl_surface.h"
 #include "x11_errors.h"
+#include "x11_title.h"
 
 namespace platform {
 
@@ -154,6 +155,7 @@ void SdlBackend::makeSdlWindow(WindowRecord& window) {
     const Rect& client = window.client;
     window.sdl = SDL_CreateWindow(window.caption.c_str(), client.x, client.y, client.width, client.height, flags);
     if (!window.sdl) fatal("Cannot create a window");
+    setX11LegacyTitle(window.sdl, window.caption.c_str());
     applyIcon(window);
     applyOwner(window);
 }
@@ -167,7 +169,9 @@ int SdlBackend::handleOf(Uint32 sdlId) const {
 void SdlBackend::setCaption(int window, const std::string& utf8) {
     WindowRecord& record = this->record(window);
     record.caption = utf8;
-    if (record.sdl) SDL_SetWindowTitle(record.sdl, utf8.c_str());
+    if (!record.sdl) return;
+    SDL_SetWindowTitle(record.sdl, utf8.c_str());
+    setX11LegacyTitle(record.sdl, utf8.c_str());
 }
 
 // Only what changed: each call makes SDL wait for the window system to follow.

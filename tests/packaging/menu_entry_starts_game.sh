@@ -45,6 +45,13 @@ failed=0
 class=$(xprop -id "$window" WM_CLASS)
 echo "$class"
 [ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] || { echo "FAIL: window class is not $wm_class"; failed=1; }
+# The title is the entry's Japanese name, both where window managers of today read it
+# (_NET_WM_NAME) and where older ones and many tools do (WM_NAME, compound text).
+title=$(sed -n 's/^Name\[ja\]=//p' "$entry")
+for property in _NET_WM_NAME WM_NAME; do
+  shown=$(LC_ALL=C.UTF-8 xprop -id "$window" "$property" | sed 's/^[^"]*"\(.*\)"$/\1/')
+  [ "$shown" = "$title" ] || { echo "FAIL: $property reads '$shown', not '$title'"; failed=1; }
+done
 # The window icon is the apple itself: the very pixels of the installed 32 x 32 icon,
 # as 0xAARRGGBB numbers after the width and height.
 argb() { od -An -tu1 -v | tr -s ' \n' '\n\n' | grep . | paste - - - - | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'; }
