@@ -1,5 +1,5 @@
-// A small PNG writer for pictures and screenshots: RGBA, uncompressed
-// (zlib stored blocks), standard library only.
+// A small PNG writer for pictures, icons and screenshots: RGBA, deflated with
+// fixed Huffman codes, standard library only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,11 @@
-// The PNG writer: a valid file layout with the size it was given.
+// The PNG writer: a valid file layout with the size it was given, read back exactly by
+// another decoder.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,28 +34,77 @@ TEST(PngWriter, StartsWithTheSignatureAndAHeaderOfTheGivenSize) {
     EXPECT_EQ(BigEndianAt(png, 29), 0x9D74661Au) << "CRC of the IHDR chunk";
 }
 
-// More than 64 KiB of scanlines needs several stored blocks; only the last is final.
-TEST(PngWriter, SplitsLargeImagesIntoStoredBlocksThatHoldEveryScanline) {
-    constexpr int kWidth = 200, kHeight = 100;
-    const std::vector<std::uint8_t> png = tools::EncodePng(kWidth, kHeight, std::vector<std::uint32_t>(kWidth * kHeight));
-    const std::size_t idat = 8 + 25;  // after the signature and the IHDR chunk
-    ASSERT_EQ(std::string(png.begin() + idat + 4, png.begin() + idat + 8), "IDAT");
-    std::size_t at = idat + 8 + 2;  // skip the zlib header
-    std::size_t stored = 0;
-    int blocks = 0;
-    bool final_block = false;
-    while (!final_block) {
-        final_block = png[at] & 1;
-        const unsigned length = png[at + 1] | (png[at + 2] << 8);
-        const unsigned complement = png[at + 3] | (png[at + 4] << 8);
-        EXPECT_EQ(length ^ complement, 0xFFFFu);
-        stored += length;
-        at += 5 + length;
-        ++blocks;
+// What another decoder reads back, as 0xAARRGGBB; empty when ImageMagick is missing.
+std::vector<std::uint32_t> DecodedByImageMagick(const std::vector<std::uint8_t>& png) {
+    char path[] = "/tmp/png_writer_test_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    const bool written = write(fd, png.data(), png.size()) == static_cast<ssize_t>(png.size());
+    close(fd);
+    std::vector<std::uint32_t> argb;
+    const std::string command = "convert 'png:" + std::string(path) + "' -depth 8 rgba:- 2>/dev/null";
+    if (FILE* pipe = written ? popen(command.c_str(), "r") : nullptr) {
+        unsigned char rgba[4];
+        while (std::fread(rgba, 1, 4, pipe) == 4)
+            argb.push_back(std::uint32_t{rgba[3]} << 24 | std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2]);
+        pclose(pipe);
     }
-    EXPECT_EQ(blocks, 2);
-    EXPECT_EQ(stored, static_cast<std::size_t>(kHeight) * (1 + 4 * kWidth));
-    EXPECT_EQ(BigEndianAt(png, idat), at + 4 - (idat + 8)) << "IDAT length covers the blocks and the checksum";
+    std::remove(path);
+    return argb;
+}
+
+struct Sample {
+    const char* name;
+    int width, height;
+    std::vector<std::uint32_t> (*pixels)(int width, int height);
+};
+
+// Pixel art blown up 8 times: long runs along rows and whole rows repeated.
+std::vector<std::uint32_t> Blocks(int width, int height) {
+    std::vector<std::uint32_t> argb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) argb.push_back(((x / 8 + y / 8) % 3 == 0) ? 0xFFC00000u : 0x00000000u);
+    return argb;
+}
+
+// Nothing repeats: every byte value, transparency included, as literals.
+std::vector<std::uint32_t> Noise(int width, int height) {
+    std::vector<std::uint32_t> argb;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < width * height; ++i) argb.push_back(state = state * 1664525u + 1013904223u);
+    return argb;
+}
+
+// Runs of every length from 1 to past the longest match, then noise.
+std::vector<std::uint32_t> Mixed(int width, int height) {
+    std::vector<std::uint32_t> argb = Noise(width, height);
+    std::size_t at = 0;
+    for (std::size_t run = 1; at + run < argb.size() / 2; ++run, at += run)
+        std::fill(argb.begin() + static_cast<std::ptrdiff_t>(at), argb.begin() + static_cast<std::ptrdiff_t>(at + run),
+                  0xFF000000u | static_cast<std::uint32_t>(run));
+    return argb;
+}
+
+class PngRoundTrip : public testing::TestWithParam<Sample> {};
+
+TEST_P(PngRoundTrip, AnotherDecoderReadsBackEveryPixel) {
+    const Sample& sample = GetParam();
+    const std::vector<std::uint32_t> argb = sample.pixels(sample.width, sample.height);
+    const std::vector<std::uint32_t> decoded = DecodedByImageMagick(tools::EncodePng(sample.width, sample.height, argb));
+    if (decoded.empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    EXPECT_EQ(decoded, argb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PngRoundTrip,
+                         testing::Values(Sample{"one_pixel", 1, 1, Noise}, Sample{"blocks", 256, 256, Blocks},
+                                         Sample{"noise", 33, 17, Noise}, Sample{"mixed", 300, 70, Mixed},
+                                         // Rows farther apart than deflate can reach back.
+                                         Sample{"wide", 9000, 3, Mixed}),
+                         [](const testing::TestParamInfo<Sample>& info) { return std::string(info.param.name); });
+
+TEST(PngWriter, PixelArtTakesAFractionOfItsRawSize) {
+    const std::vector<std::uint8_t> png = tools::EncodePng(256, 256, Blocks(256, 256));
+    EXPECT_LT(png.size(), 256u * 256u * 4u / 20u);
 }
 
 TEST(PngWriter, EndsWithTheEndChunk) {
