@@ -27,7 +27,7 @@ void Game::TileMouseUp(Tile tile) {
     // A tile left wholly outside the window could never be fetched back, and the problem
     // could then never be solved: it goes home instead.
     if (!WithinReach(state_.Left(tile), state_.Top(tile)))
-        MoveTile(tile, Spec(tile).homeLeft, Spec(tile).homeTop);
+        MoveTile(tile, Entry(tile).homeLeft, Entry(tile).homeTop);
     state_.DropTile = tile;
     state_.DropLeft = state_.Left(tile);
     state_.DropTop = state_.Top(tile);

@@ -30,7 +30,7 @@ void Game::BitBtn3Click() {
     if (box == 0) return;
     state_.DropBox = box;
     const std::optional<Symbol> expected = Expected(kBoxes[box - 1]);
-    if (expected && Spec(state_.DropTile).symbol == *expected)
+    if (expected && Entry(state_.DropTile).symbol == *expected)
         Button1Click();
     else
         Button2Click();

@@ -48,7 +48,8 @@ inline constexpr std::array<TileSpec, kTileCount> kTiles = [] {
     return tiles;
 }();
 
-constexpr const TileSpec& Spec(Tile tile) { return kTiles[static_cast<int>(tile)]; }
+// A tile's row of kTiles: its symbol and its home.
+constexpr const TileSpec& Entry(Tile tile) { return kTiles[static_cast<int>(tile)]; }
 
 // The order in which the tiles are put home: the first row left to right, then the second.
 inline constexpr std::array<Tile, kTileCount> kHomeOrder = {
@@ -98,8 +99,8 @@ inline constexpr std::array<BoxSpec, kBoxCount> kBoxes = {{
 constexpr int BoxAt(int left, int top) {
     if (top <= kZoneTopMin || top >= kZoneTopMax) return 0;
     for (int box = 1; box <= kBoxCount; ++box) {
-        const BoxSpec& spec = kBoxes[box - 1];
-        if (left > spec.zoneLeftMin && left < spec.zoneLeftMax) return box;
+        const BoxSpec& entry = kBoxes[box - 1];
+        if (left > entry.zoneLeftMin && left < entry.zoneLeftMax) return box;
     }
     return 0;
 }

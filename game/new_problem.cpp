@@ -25,7 +25,7 @@ void Game::BitBtn2Click() {
 }
 
 void Game::BitBtn1Click() {
-    for (Tile tile : kHomeOrder) MoveTile(tile, Spec(tile).homeLeft, Spec(tile).homeTop);
+    for (Tile tile : kHomeOrder) MoveTile(tile, Entry(tile).homeLeft, Entry(tile).homeTop);
 }
 
 void Game::MoveTile(Tile tile, int left, int top) {

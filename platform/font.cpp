@@ -18,12 +18,12 @@ namespace {
 using ChoiceKey = std::tuple<std::string, bool, std::string>;  // family, bold, text
 using FaceKey = std::tuple<std::string, int, int, bool>;       // file, index, size, bold
 
-const std::optional<FaceChoice>& CachedChoice(const FontSpec& spec, std::string_view text) {
+const std::optional<FaceChoice>& CachedChoice(const FontSpec& request, std::string_view text) {
     static std::map<ChoiceKey, std::optional<FaceChoice>> choices;
-    ChoiceKey key{spec.family, spec.bold, std::string(text)};
+    ChoiceKey key{request.family, request.bold, std::string(text)};
     auto found = choices.find(key);
     if (found == choices.end()) {
-        found = choices.emplace(std::move(key), FindFace(spec.family, spec.bold, text)).first;
+        found = choices.emplace(std::move(key), FindFace(request.family, request.bold, text)).first;
     }
     return found->second;
 }
@@ -41,25 +41,25 @@ std::shared_ptr<const Font> CachedFace(const FaceChoice& choice, int pixelHeight
 
 // One line for the whole run, however many texts go without: a desktop without Japanese
 // fonts would otherwise repeat it for every label.
-void WarnOnceNoFace(const FontSpec& spec, std::string_view text) {
+void WarnOnceNoFace(const FontSpec& request, std::string_view text) {
     static bool warned = false;
     if (warned) return;
     warned = true;
     std::fprintf(stderr, "piyopoko: no installed font can show \"%.*s\" (%s); text without a font is left out\n",
-                 static_cast<int>(text.size()), text.data(), spec.family.c_str());
+                 static_cast<int>(text.size()), text.data(), request.family.c_str());
 }
 
 }  // namespace
 
-std::shared_ptr<const Font> Font::Open(const FontSpec& spec, std::string_view text) {
-    const int pixelHeight = std::max(1, spec.pixelHeight);
-    if (const std::optional<FaceChoice>& choice = CachedChoice(spec, text)) {
+std::shared_ptr<const Font> Font::Open(const FontSpec& request, std::string_view text) {
+    const int pixelHeight = std::max(1, request.pixelHeight);
+    if (const std::optional<FaceChoice>& choice = CachedChoice(request, text)) {
         // Fontconfig offers its best face even when no face covers the text: boxes in
         // place of the characters would tell a child nothing.
         auto font = CachedFace(*choice, pixelHeight);
         if (font && ProvidesAllGlyphs(*font, text)) return font;
     }
-    WarnOnceNoFace(spec, text);
+    WarnOnceNoFace(request, text);
     return MakeBlankFont(pixelHeight);
 }
 

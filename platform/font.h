@@ -23,7 +23,7 @@ public:
     // alias rules map the families it asks for to installed substitutes; failing that,
     // any face that covers the text. Never fails: with no installed face that covers
     // the text it returns a font that draws nothing, and says so once a run on stderr.
-    static std::shared_ptr<const Font> Open(const FontSpec& spec, std::string_view text);
+    static std::shared_ptr<const Font> Open(const FontSpec& request, std::string_view text);
 
     virtual ~Font() = default;
 

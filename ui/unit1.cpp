@@ -86,11 +86,11 @@ void TForm1::CreateFrame() {
 }
 
 void TForm1::CreatePictures() {
-    for (const game::TileSpec& spec : game::kTiles) {
+    for (const game::TileSpec& entry : game::kTiles) {
         auto& tile = *tiles_.emplace_back(std::make_unique<platform::Picture>(*this));
-        tile.setBounds({spec.homeLeft, spec.homeTop, kControlSize, kControlSize});
-        tile.setPicture(ToSharedImage(SymbolPicture(spec.symbol)));
-        if (spec.symbol <= game::Symbol::Digit9) tile.setHint(std::to_string(static_cast<int>(spec.symbol)));
+        tile.setBounds({entry.homeLeft, entry.homeTop, kControlSize, kControlSize});
+        tile.setPicture(ToSharedImage(SymbolPicture(entry.symbol)));
+        if (entry.symbol <= game::Symbol::Digit9) tile.setHint(std::to_string(static_cast<int>(entry.symbol)));
         tile.onMouseDown = [this](auto& sender, auto button, auto shift, int x, int y) {
             TileMouseDown(sender, button, shift, x, y);
         };
@@ -106,29 +106,29 @@ void TForm1::CreatePictures() {
         slot.setBounds({left, game::kSlotTop, kControlSize, kControlSize});
         slot.setEnabled(false);
     }
-    for (const HolderSpec& spec : kHolders) {
+    for (const HolderSpec& entry : kHolders) {
         auto& holder = *holders_.emplace_back(std::make_unique<platform::Picture>(*this));
-        holder.setBounds({spec.left, spec.top, kControlSize, kControlSize});
-        holder.setPicture(ToSharedImage(spec.picture()));
-        holder.setVisible(spec.visible);
+        holder.setBounds({entry.left, entry.top, kControlSize, kControlSize});
+        holder.setPicture(ToSharedImage(entry.picture()));
+        holder.setVisible(entry.visible);
         holder.setEnabled(false);
     }
 }
 
 void TForm1::CreateHiddenControls() {
-    for (const HiddenButtonSpec& spec : kHiddenButtons) {
+    for (const HiddenButtonSpec& entry : kHiddenButtons) {
         auto& button = *buttons_.emplace_back(std::make_unique<platform::Button>(*this));
         button.setVisible(false);
-        button.setBounds(spec.bounds);
-        button.setCaption(spec.caption);
-        if (spec.fontFamily) button.setFont({spec.fontFamily, spec.fontHeight, false});
-        if (spec.onClick) button.onClick = [this, op = spec.onClick](platform::Control&) { (game_.*op)(); };
+        button.setBounds(entry.bounds);
+        button.setCaption(entry.caption);
+        if (entry.fontFamily) button.setFont({entry.fontFamily, entry.fontHeight, false});
+        if (entry.onClick) button.onClick = [this, op = entry.onClick](platform::Control&) { (game_.*op)(); };
     }
-    for (const EditSpec& spec : kEdits) {
+    for (const EditSpec& entry : kEdits) {
         auto& edit = *edits_.emplace_back(std::make_unique<platform::Edit>(*this));
         edit.setVisible(false);
-        edit.setBounds(spec.bounds);
-        edit.setText(spec.text);
+        edit.setBounds(entry.bounds);
+        edit.setText(entry.text);
     }
 }
 

@@ -21,8 +21,8 @@ Point OnForm(const platform::Form& form, int x, int y) { return form.clientOrigi
 
 Point OverTile(ByteStream& s, const HeadlessProgram& program, bool home) {
     const auto tile = static_cast<game::Tile>(s.below(game::kTileCount));
-    const int left = home ? game::Spec(tile).homeLeft : program.state().Left(tile);
-    const int top = home ? game::Spec(tile).homeTop : program.state().Top(tile);
+    const int left = home ? game::Entry(tile).homeLeft : program.state().Left(tile);
+    const int top = home ? game::Entry(tile).homeTop : program.state().Top(tile);
     // Mostly on the tile, sometimes just beside it.
     return HeadlessProgram::OnBoard(left + s.between(-3, 36), top + s.between(-3, 36));
 }

@@ -91,7 +91,7 @@ std::optional<std::pair<Tile, Point>> ReachableTile(HeadlessProgram& program, ga
         const std::optional<Tile> cover = TileOver(TilesShowing(symbol).front());
         const std::optional<Point> coverGrip = cover ? GripOn(*cover) : std::nullopt;
         if (!coverGrip) return std::nullopt;
-        Carry(program, *coverGrip, {game::Spec(*cover).homeLeft, game::Spec(*cover).homeTop});
+        Carry(program, *coverGrip, {game::Entry(*cover).homeLeft, game::Entry(*cover).homeTop});
     }
     return std::nullopt;
 }

@@ -102,13 +102,13 @@ TEST_F(GameTest, NewProblemResetsTheBoardInOrder) {
     std::vector<std::string> expected;
     for (Tile tile : kHomeOrder)
         expected.push_back("PlaceTile(" + std::to_string(static_cast<int>(tile) + 2) + "," +
-                           std::to_string(Spec(tile).homeLeft) + "," + std::to_string(Spec(tile).homeTop) + ")");
+                           std::to_string(Entry(tile).homeLeft) + "," + std::to_string(Entry(tile).homeTop) + ")");
     expected.push_back("DrawGrid");
     for (int slot = 1; slot <= 9; ++slot) expected.push_back("ShowSlot(" + std::to_string(slot) + ",Image34)");
     expected.push_back("ShowSlot(1,Image32)");
     expected.push_back("ShowSlot(2,Image33)");
     EXPECT_EQ(view.calls, expected);
-    EXPECT_EQ(state.Left(Tile::Image5), Spec(Tile::Image5).homeLeft);
+    EXPECT_EQ(state.Left(Tile::Image5), Entry(Tile::Image5).homeLeft);
     for (int done : state.BoxDone) EXPECT_EQ(done, 0);
 }
 

@@ -39,14 +39,14 @@ Ink InkOf(const Image& image) {
 
 struct LabelCase {
     const char* name;
-    FontSpec spec;
+    FontSpec request;
     const char* text;
     const char* expectedFamily;
 };
 
 std::ostream& operator<<(std::ostream& out, const LabelCase& c) {
-    return out << c.name << ": \"" << c.text << "\" in \"" << c.spec.family << "\" "
-               << c.spec.pixelHeight << "px" << (c.spec.bold ? " bold" : "");
+    return out << c.name << ": \"" << c.text << "\" in \"" << c.request.family << "\" "
+               << c.request.pixelHeight << "px" << (c.request.bold ? " bold" : "");
 }
 
 const LabelCase kLabels[] = {
@@ -66,7 +66,7 @@ class LabelFontTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelFontTest, ChoosesTheSubstituteAndDrawsEveryGlyph) {
     const LabelCase& c = GetParam();
-    const auto font = Font::Open(c.spec, c.text);
+    const auto font = Font::Open(c.request, c.text);
 
     EXPECT_EQ(font->chosenFamily(), c.expectedFamily);
     EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "some glyph would be a box";
@@ -77,8 +77,8 @@ TEST_P(LabelFontTest, ChoosesTheSubstituteAndDrawsEveryGlyph) {
 
 TEST_P(LabelFontTest, HonoursThePixelHeight) {
     const LabelCase& c = GetParam();
-    const int em = c.spec.pixelHeight;
-    const auto font = Font::Open(c.spec, c.text);
+    const int em = c.request.pixelHeight;
+    const auto font = Font::Open(c.request, c.text);
 
     EXPECT_GE(font->lineHeight(), em);
     EXPECT_LE(font->lineHeight(), em * 3 / 2);
@@ -200,10 +200,10 @@ TEST(FontRenderTest, MalformedUtf8StillDrawsWithoutCrashing) {
 }
 
 TEST(FontOpenTest, RepeatedOpensShareOneFace) {
-    const FontSpec spec{"FC丸ゴシック体-H", 29, false};
-    EXPECT_EQ(Font::Open(spec, "あってるよ"), Font::Open(spec, "あってるよ"));
+    const FontSpec request{"FC丸ゴシック体-H", 29, false};
+    EXPECT_EQ(Font::Open(request, "あってるよ"), Font::Open(request, "あってるよ"));
     // Another text that the same face covers reuses the opened face too.
-    EXPECT_EQ(Font::Open(spec, "あってるよ"), Font::Open(spec, "ちがうよ"));
+    EXPECT_EQ(Font::Open(request, "あってるよ"), Font::Open(request, "ちがうよ"));
 }
 
 TEST(BlankFontTest, MeasuresLikeAJapaneseFaceButDrawsNothing) {
