@@ -34,10 +34,10 @@ bool ShowsApple(const Grab& grab, int slot) {
 
 // The tile rows as the game paints them, on the windowing layer's headless backend.
 Grab HeadlessTileRows() {
-    platform::Application app(platform::Display::Headless);
-    ui::Forms forms(app);
+    platform::Headless headless;
+    ui::Forms forms(headless.app());
     ui::Form1->show();
-    app.headless()->settle();
+    headless.settle();
     const platform::Image& surface = ui::Form1->surface();
     Grab rows{surface.width(), surface.height(), {}};
     for (int y = 0; y < surface.height(); ++y)

@@ -50,8 +50,8 @@ void moveAcross(benchmark::State& state, Application& app, const std::function<v
 }
 
 void BM_MovePictureHeadless(benchmark::State& state) {
-    Application app(Display::Headless);
-    moveAcross(state, app, [&] { app.headless()->settle(); });
+    Headless headless;
+    moveAcross(state, headless.app(), [&] { headless.settle(); });
 }
 BENCHMARK(BM_MovePictureHeadless);
 

@@ -91,13 +91,13 @@ public:
     void tick() override { driver().advance(500); }
 
 private:
-    platform::Headless& driver() { return *app_.headless(); }
+    platform::Headless& driver() { return headless_; }
     static platform::Point onScreen(ClientPoint at) { return ui::Form1->clientOrigin() + platform::Point{at.x, at.y}; }
 
     // The time of day seeds the problems: step it, so that each problem is drawn afresh.
     int millisecond_ = 0;
-    platform::Application app_{platform::Display::Headless};
-    ui::Forms forms_{app_, [this] { return game::TimeOfDay{9, 30, 0, millisecond_++ % 1000}; }};
+    platform::Headless headless_;
+    ui::Forms forms_{headless_.app(), [this] { return game::TimeOfDay{9, 30, 0, millisecond_++ % 1000}; }};
 };
 
 class SdlGame final : public GameBoard {
@@ -129,7 +129,7 @@ private:
         throw std::runtime_error("the board's SDL window is not there");
     }
 
-    platform::Application app_{platform::Display::Sdl};
+    platform::Application app_;
     ui::Forms forms_{app_};
     Uint32 window_ = 0;
 };

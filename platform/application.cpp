@@ -5,21 +5,13 @@
 #include "backend.h"
 #include "control.h"
 #include "form.h"
-#include "headless.h"
-#include "headless_backend.h"
 #include "timer.h"
 
 namespace platform {
 
-Application::Application(Display display) {
-    if (display == Display::Sdl) {
-        backend_ = makeSdlBackend();
-        return;
-    }
-    auto backend = std::make_unique<HeadlessBackend>();
-    headless_ = std::make_unique<Headless>(*this, *backend);
-    backend_ = std::move(backend);
-}
+Application::Application() : Application(makeSystemBackend()) {}
+
+Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
 
 Application::~Application() = default;
 
@@ -32,17 +24,17 @@ void Application::setWindowClass(const std::string& windowClass) { backend_->set
 
 const Clock& Application::clock() const { return backend_->clock(); }
 
-void Application::addForm(Form& form) { forms_.push_back(&form); }
+void Application::formCreated(Form& form) { forms_.push_back(&form); }
 
-void Application::removeForm(Form& form) {
+void Application::formDestroyed(Form& form) {
     std::erase(forms_, &form);
     std::erase(zOrder_, &form);
 }
 
-void Application::addTimer(Timer& timer) { timers_.push_back(&timer); }
-void Application::removeTimer(Timer& timer) { std::erase(timers_, &timer); }
+void Application::timerCreated(Timer& timer) { timers_.push_back(&timer); }
+void Application::timerDestroyed(Timer& timer) { std::erase(timers_, &timer); }
 
-void Application::formVisibilityChanged(Form& form) {
+void Application::formShownOrHidden(Form& form) {
     if (form.visible()) {
         raise(form);
         return;
@@ -59,9 +51,9 @@ void Application::raise(Form& form) {
         if (other->owner() == &form && other->visible()) raise(*other);
 }
 
-Form* Application::formById(int window) const {
+Form* Application::formByHandle(int window) const {
     for (Form* form : forms_)
-        if (form->id_ == window) return form;
+        if (form->windowHandle() == window) return form;
     return nullptr;
 }
 
@@ -74,25 +66,24 @@ Form* Application::formAt(Point screen) const {
 }
 
 void Application::dispatch(const Event& event) {
-    Form* form = formById(event.window);
     switch (event.type) {
     case EventType::MouseDown:
     case EventType::MouseMove:
-    case EventType::MouseUp: dispatchMouse(event); break;
-    case EventType::CloseBox:
-        if (form) closeBox(*form);
-        break;
-    case EventType::Expose:
-        if (form) form->invalidate();
-        break;
-    case EventType::FrameChanged:
-        if (form) form->frameChanged(event.client, event.frame);
-        break;
-    case EventType::Quit: terminate(); break;
+    case EventType::MouseUp: dispatchMouse(event); return;
+    case EventType::Quit: terminate(); return;
+    default: break;
+    }
+    Form* form = formByHandle(event.window);
+    if (!form) return;
+    switch (event.type) {
+    case EventType::CloseBox: closeRequested(*form); break;
+    case EventType::Expose: form->invalidate(); break;
+    case EventType::FrameChanged: form->frameChanged(event.client, event.frame); break;
+    default: break;
     }
 }
 
-void Application::closeBox(Form& form) {
+void Application::closeRequested(Form& form) {
     form.hide();
     if (&form == mainForm()) terminate();
 }
@@ -126,11 +117,27 @@ void Application::processMessages() {
 
 void Application::run() {
     if (Form* main = mainForm()) main->show();
+    loop(nullptr);
+}
+
+void Application::runFor(Millis ms) {
+    const Millis end = clock().now() + ms;
+    loop(&end);
+}
+
+// Paints whenever the queue has drained, then sleeps until the next event, the next
+// timer or the end, whichever comes first.
+void Application::loop(const Millis* end) {
     while (!terminated_) {
         paintAll();
-        const Millis timeout = nextTimeout();
-        // With no display and nothing due ever again, nothing could end the loop.
-        if (headless_ && timeout < 0) break;
+        Millis timeout = nextTimeout();
+        if (end) {
+            const Millis left = *end - clock().now();
+            if (left <= 0) break;
+            timeout = timeout < 0 ? left : std::min(timeout, left);
+        } else if (timeout < 0 && !backend_->eventsCanArrive()) {
+            break;  // nothing could ever end the wait
+        }
         if (auto event = backend_->waitEvent(timeout)) {
             dispatch(*event);
             while (!terminated_ && (event = backend_->waitEvent(0))) dispatch(*event);

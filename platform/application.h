@@ -1,13 +1,14 @@
 // The application object: title, window class, the forms and timers, and the one
-// event loop. Runs over SDL or, for tests and screenshots, with no display at all.
+// event loop, over the window system of the build (SDL on the desktop, the page in a
+// web build) or any other backend.
 //
-//     platform::Application app;                 // or Application app(Display::Headless)
+//     platform::Application app;                 // without a display: one line, status 1
 //     app.setWindowClass("io.github.example");   // before the first form
 //     MainForm main(app);                        // a Form subclass; the first form is the main one
 //     app.run();                                 // shows it; returns once it is closed
 //
-// Headless, app.headless() injects input and steps time, and Form::surface() holds
-// each form's pixels. Forms, controls and timers must go before their application.
+// Tests and tools use the Headless driver (headless.h), which owns an application with
+// no display. Forms, controls and timers must go before their application.
 #pragma once
 
 #include <memory>
@@ -22,23 +23,19 @@ namespace platform {
 class Backend;
 class Control;
 class Form;
-class Headless;
 class Timer;
 struct Event;
 
-enum class Display {
-    Sdl,       // real windows; without a display the program says so and exits with status 1
-    Headless,  // no display: windows are images, time is stepped, input is injected
-};
-
 class Application {
 public:
-    explicit Application(Display display = Display::Sdl);
+    Application();
+    explicit Application(std::unique_ptr<Backend> backend);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Also the name the window system shows for the program where it asks for one.
+    // Also the name the window system shows for the program where it asks for one, and
+    // the name the layer's messages start with.
     const std::string& title() const { return title_; }
     void setTitle(std::string utf8);
 
@@ -51,9 +48,12 @@ public:
     const std::vector<Form*>& forms() const { return forms_; }
 
     // Shows the main form and dispatches events and timer ticks until the main form is
-    // closed. Blocks between events; never polls. Headless, time jumps to the next due
-    // timer, and the loop also ends when nothing is left that could ever happen.
+    // closed. Blocks between events; never polls. Also ends when nothing is left that
+    // could ever happen: no timer and no event that could come.
     void run();
+    // The same loop, ending as well once `ms` have passed on the clock; timers due by
+    // then have fired.
+    void runFor(Millis ms);
     // Ends run() after the current event, as closing the main form does.
     void terminate() { terminated_ = true; }
     bool terminated() const { return terminated_; }
@@ -63,40 +63,37 @@ public:
     void processMessages();
 
     const Clock& clock() const;
-    // The headless driver, or null over SDL.
-    Headless* headless() const { return headless_.get(); }
+
+    // The topmost shown form whose client area holds the screen point, or null.
+    Form* formAt(Point screen) const;
+
+    // For the layer's own classes: the window system, and what they tell the application.
+    Backend& backend() { return *backend_; }
+    void formCreated(Form& form);
+    void formDestroyed(Form& form);
+    void formShownOrHidden(Form& form);
+    // As the close box does: ends the loop for the main form, hides any other.
+    void closeRequested(Form& form);
+    void controlDestroyed(Control& control);
+    void timerCreated(Timer& timer);
+    void timerDestroyed(Timer& timer);
 
 private:
-    friend class Form;
-    friend class Timer;
-    friend class Headless;
-
-    Backend& backend() { return *backend_; }
-    void addForm(Form& form);
-    void removeForm(Form& form);
-    void addTimer(Timer& timer);
-    void removeTimer(Timer& timer);
-    void forgetControl(Control& control);
-    void formVisibilityChanged(Form& form);
-
+    void loop(const Millis* end);
     void dispatch(const Event& event);
     void dispatchMouse(const Event& event);
     void deliverMouse(Control& control, const Event& event, Point screen);
     void startCapture(Control& control);
     void endCapture();
-    void closeBox(Form& form);
     void fireDueTimers();
     void paintAll();
     // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
     Millis nextTimeout() const;
-    Form* formById(int window) const;
-    // The topmost shown form whose client area holds the screen point, or null.
-    Form* formAt(Point screen) const;
+    Form* formByHandle(int window) const;
     // Puts the form on top of the shown forms, below the forms it owns.
     void raise(Form& form);
 
     std::unique_ptr<Backend> backend_;
-    std::unique_ptr<Headless> headless_;
     std::string title_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // shown forms, bottom first

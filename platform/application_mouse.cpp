@@ -1,7 +1,7 @@
 // Mouse routing: which control receives a mouse event, in whose coordinates.
 //
-// Positions are turned into screen coordinates first, since the window an event arrives
-// at is not always the one under the pointer (the window system may report a drag at the
+// Every backend reports the pointer on the screen, since the window an event arrives at
+// is not always the one under the pointer (the window system may report a drag at the
 // window with the keyboard focus). Then:
 //
 //   event                 captured control set        no capture
@@ -21,9 +21,7 @@
 namespace platform {
 
 void Application::dispatchMouse(const Event& event) {
-    const Form* origin = formById(event.window);
-    const Point screen = origin ? origin->clientOrigin() + event.position : event.position;
-
+    const Point screen = event.position;
     if (captured_) {
         Control& target = *captured_;
         if (event.type == EventType::MouseUp && event.button == MouseButton::Left) endCapture();
@@ -43,22 +41,22 @@ namespace {
 
 // A move names the button held during it, the left one first; None with no button held.
 MouseButton heldButton(ShiftState shift) {
-    if (shift.has(ShiftState::Left)) return MouseButton::Left;
-    if (shift.has(ShiftState::Right)) return MouseButton::Right;
-    if (shift.has(ShiftState::Middle)) return MouseButton::Middle;
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        if (shift.has(heldFlag(button))) return button;
     return MouseButton::None;
+}
+
+MouseAction actionOf(EventType type) {
+    return type == EventType::MouseDown ? MouseAction::Down : type == EventType::MouseUp ? MouseAction::Up : MouseAction::Move;
 }
 
 }  // namespace
 
 void Application::deliverMouse(Control& control, const Event& event, Point screen) {
     const Point at = screen - control.form().clientOrigin() - Point{control.left(), control.top()};
-    switch (event.type) {
-    case EventType::MouseDown: control.mouseDown(event.button, event.shift, at); break;
-    case EventType::MouseMove: control.mouseMove(heldButton(event.shift), event.shift, at); break;
-    case EventType::MouseUp: control.mouseUp(event.button, event.shift, at); break;
-    default: break;
-    }
+    const MouseAction action = actionOf(event.type);
+    const MouseButton button = action == MouseAction::Move ? heldButton(event.shift) : event.button;
+    control.receiveMouse(action, button, event.shift, at);
 }
 
 void Application::startCapture(Control& control) {
@@ -71,7 +69,7 @@ void Application::endCapture() {
     backend_->captureMouse(false);
 }
 
-void Application::forgetControl(Control& control) {
+void Application::controlDestroyed(Control& control) {
     if (captured_ == &control) endCapture();
 }
 

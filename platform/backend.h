@@ -1,6 +1,8 @@
-// The seam between the layer and a window system: one implementation over SDL, one
-// with no display at all. Windows are named by small integer handles; sizes and
-// positions are those of the client area. Internal to platform/.
+// The seam between the layer and a window system. One implementation per file: over
+// SDL, with no display at all (headless), and in a web page. Windows are named by
+// the handles createWindow returns; every method given a handle that names no live
+// window stops the program (WindowTable). Positions and sizes are those of the client
+// area, on the screen. Internal to platform/.
 #pragma once
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 #include "clock.h"
 #include "event.h"
-#include "form.h"
+#include "frame.h"
 #include "geometry.h"
 #include "image.h"
 
@@ -20,26 +22,37 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
+    // The clock the loop waits on.
     virtual const Clock& clock() const = 0;
+    // Whether waitEvent(-1) could ever return: false when no event can come by itself.
+    virtual bool eventsCanArrive() const = 0;
 
-    // Applies to windows created afterwards.
+    // The desktop id windows are grouped by; applies to windows created afterwards.
     virtual void setWindowClass(const std::string& windowClass) = 0;
+    // The program's name where the window system shows one apart from window titles.
     virtual void setApplicationName(const std::string& utf8) = 0;
 
-    // A hidden window with its client area at `client` (screen coordinates). Returns its handle.
+    // Creates a hidden window with its client area at `client`; returns its handle.
     virtual int createWindow(const std::string& caption, Rect client, BorderStyle style) = 0;
+    // Destroys the window; its handle names nothing afterwards.
     virtual void destroyWindow(int window) = 0;
 
+    // Sets the title bar's text.
     virtual void setCaption(int window, const std::string& utf8) = 0;
+    // Moves and resizes the client area.
     virtual void setClientRect(int window, Rect client) = 0;
+    // Sets whether the user can resize the window by its frame.
     virtual void setBorderStyle(int window, BorderStyle style) = 0;
+    // Sets the title bar's and the task list's picture.
     virtual void setIcon(int window, const Image& icon) = 0;
     // Keeps the window above `owner` (-1: none) without making it modal.
     virtual void setOwner(int window, int owner) = 0;
 
-    // Maps the window and returns the window manager's frame around it once known.
+    // Maps the window and returns the window manager's frame around it, once known.
     virtual FrameInsets show(int window) = 0;
+    // Unmaps the window.
     virtual void hide(int window) = 0;
+    // Puts the window above the others.
     virtual void raise(int window) = 0;
 
     // Copies the rectangles of `surface` (the whole client area) to the screen.
@@ -48,11 +61,12 @@ public:
     // Starts or ends the window system's mouse capture, so moves outside the windows arrive.
     virtual void captureMouse(bool on) = 0;
 
-    // The next event, waiting at most `timeout` ms (-1: until one comes, 0: don't wait).
-    // Nothing when the time ran out.
+    // The next event, waiting at most `timeout` ms on clock() (-1: until one comes, 0:
+    // don't wait). Nothing when the time ran out.
     virtual std::optional<Event> waitEvent(Millis timeout) = 0;
 };
 
-std::unique_ptr<Backend> makeSdlBackend();
+// The window system of this build: SDL on the desktop, the page in a web build.
+std::unique_ptr<Backend> makeSystemBackend();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "form.h"
 #include "painter.h"
@@ -12,25 +13,24 @@ void Canvas::lineTo(int x, int y) {
     position_ = to;
     if (from == to) return;
 
-    Image& surface = form_.surface_;
     const int w = std::max(pen_.width, 1);
     const Point stamp{w / 2, w / 2};
-    Painter painter(surface, {0, 0}, {0, 0, surface.width(), surface.height()});
-
     // Bresenham over the pixels from `from` up to, not including, `to`.
+    std::vector<Rect> squares;
+    Rect covered;
     const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     int error = dx + dy;
-    Rect covered;
     for (Point p = from; p != to;) {
-        const Rect square{p.x - stamp.x, p.y - stamp.y, w, w};
-        painter.fillRect(square, pen_.color);
-        covered = boundingUnion(covered, square);
+        squares.push_back({p.x - stamp.x, p.y - stamp.y, w, w});
+        covered = boundingUnion(covered, squares.back());
         const int twice = 2 * error;
         if (twice >= dy) { error += dy; p.x += sx; }
         if (twice <= dx) { error += dx; p.y += sy; }
     }
-    form_.drawn(covered);
+    form_.drawStraight(covered, [&](Painter& painter) {
+        for (const Rect& square : squares) painter.fillRect(square, pen_.color);
+    });
 }
 
 }  // namespace platform

@@ -4,17 +4,15 @@
 
 namespace platform {
 
-Control::Control(Form& parent) : form_(parent) { form_.addControl(*this); }
+Control::Control(Form& parent) : form_(parent) { form_.controlCreated(*this); }
 
 Control::~Control() {
     invalidate();
-    form_.removeControl(*this);
+    form_.controlDestroyed(*this);
 }
 
 void Control::setLeft(int left) { setBounds({left, bounds_.y, bounds_.width, bounds_.height}); }
 void Control::setTop(int top) { setBounds({bounds_.x, top, bounds_.width, bounds_.height}); }
-void Control::setWidth(int width) { setBounds({bounds_.x, bounds_.y, width, bounds_.height}); }
-void Control::setHeight(int height) { setBounds({bounds_.x, bounds_.y, bounds_.width, height}); }
 
 void Control::setBounds(Rect bounds) {
     if (bounds == bounds_) return;
@@ -31,6 +29,14 @@ void Control::setVisible(bool visible) {
 
 void Control::invalidate() {
     if (visible_) form_.invalidate(bounds_);
+}
+
+void Control::receiveMouse(MouseAction action, MouseButton button, ShiftState shift, Point at) {
+    switch (action) {
+    case MouseAction::Down: mouseDown(button, shift, at); break;
+    case MouseAction::Move: mouseMove(button, shift, at); break;
+    case MouseAction::Up: mouseUp(button, shift, at); break;
+    }
 }
 
 void Control::mouseDown(MouseButton button, ShiftState shift, Point at) {

@@ -2,6 +2,7 @@
 // and the three mouse events. Controls stack in creation order, later over earlier.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "geometry.h"
@@ -9,8 +10,14 @@
 
 namespace platform {
 
+class Control;
 class Form;
 class Painter;
+
+// Sender, button, shift state, x and y relative to the sender's top-left corner.
+// Coordinates are never clamped: during a drag they may be negative or lie far
+// beyond the control and its window.
+using MouseHandler = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
 
 class Control {
 public:
@@ -30,8 +37,6 @@ public:
     // Each setter invalidates the old and the new rectangle when anything changed.
     void setLeft(int left);
     void setTop(int top);
-    void setWidth(int width);
-    void setHeight(int height);
     void setBounds(Rect bounds);
 
     bool visible() const { return visible_; }
@@ -53,19 +58,20 @@ public:
     // Marks the control's area for repainting.
     void invalidate();
 
+    // Draws the control from its own (0,0); the form has filled the area with its colour.
+    void draw(Painter& painter) const { paint(painter); }
+    // A mouse event routed to this control, `at` relative to its top-left corner.
+    void receiveMouse(MouseAction action, MouseButton button, ShiftState shift, Point at);
+
 protected:
-    // Draws the control from its own (0,0); the form has already filled the area with its colour.
     virtual void paint(Painter& painter) const = 0;
 
-    // The form calls these with the events for this control; the defaults run the handlers.
+    // The defaults run the handlers.
     virtual void mouseDown(MouseButton button, ShiftState shift, Point at);
     virtual void mouseMove(MouseButton button, ShiftState shift, Point at);
     virtual void mouseUp(MouseButton button, ShiftState shift, Point at);
 
 private:
-    friend class Application;
-    friend class Form;
-
     Form& form_;
     Rect bounds_;
     bool visible_ = true;

@@ -2,7 +2,7 @@
 // layer acts on, already stripped of anything backend-specific.
 #pragma once
 
-#include "form.h"
+#include "frame.h"
 #include "geometry.h"
 #include "mouse.h"
 
@@ -20,14 +20,14 @@ enum class EventType {
 
 struct Event {
     EventType type = EventType::MouseMove;
-    int window = -1;    // the backend's handle of the window it arrived at, -1 if none
-    // Mouse events: relative to that window's client area (to the screen when the window
-    // is -1), unclamped; the window may be any of ours, not necessarily the one under
-    // the pointer (SDL reports captured moves at the focused window).
+    // Window events: the backend's handle of the window. Mouse events name no window:
+    // the application finds the window from the position.
+    int window = -1;
+    // Mouse events: the pointer on the screen, unclamped, whichever window the window
+    // system reported it at.
     Point position;
-    MouseButton button = MouseButton::None;
-    int clicks = 1;     // 2 on the second press of a double click
-    ShiftState shift;   // modifiers and held buttons
+    MouseButton button = MouseButton::None;  // None for moves
+    ShiftState shift;   // modifiers, held buttons and the double-click mark
     Rect client;        // FrameChanged: the client area on the screen
     FrameInsets frame;  // FrameChanged: the window manager's frame around it
 };

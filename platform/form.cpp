@@ -41,12 +41,12 @@ Form::Form(Application& app) : app_(app) {
     font_.family = "sans-serif";
     surface_ = Image(clientWidth_, clientHeight_, color_.argb());
     id_ = app_.backend().createWindow(caption_, {left_, top_, clientWidth_, clientHeight_}, borderStyle_);
-    app_.addForm(*this);
+    app_.formCreated(*this);
 }
 
 Form::~Form() {
     assert(controls_.empty() && "controls must go before their form");
-    app_.removeForm(*this);
+    app_.formDestroyed(*this);
     app_.backend().destroyWindow(id_);
 }
 
@@ -165,10 +165,10 @@ void Form::setVisible(bool visible) {
     } else {
         app_.backend().hide(id_);
     }
-    app_.formVisibilityChanged(*this);
+    app_.formShownOrHidden(*this);
 }
 
-void Form::close() { app_.closeBox(*this); }
+void Form::close() { app_.closeRequested(*this); }
 
 void Form::setOwner(Form* owner) {
     assert(owner != this);
@@ -182,11 +182,11 @@ Control* Form::controlAt(Point client) const {
     return nullptr;
 }
 
-void Form::addControl(Control& control) { controls_.push_back(&control); }
+void Form::controlCreated(Control& control) { controls_.push_back(&control); }
 
-void Form::removeControl(Control& control) {
+void Form::controlDestroyed(Control& control) {
     std::erase(controls_, &control);
-    app_.forgetControl(control);
+    app_.controlDestroyed(control);
 }
 
 void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
@@ -220,9 +220,12 @@ void Form::paintInvalid() {
     }
 }
 
-void Form::drawn(Rect client) {
-    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
-    if (!area.empty()) drawn_.push_back(area);
+void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
+    const Rect inside = intersection(area, {0, 0, clientWidth_, clientHeight_});
+    if (inside.empty()) return;
+    Painter painter(surface_, {0, 0}, inside);
+    draw(painter);
+    drawn_.push_back(inside);
 }
 
 // One present for the repainted areas and the lines drawn outside them.
@@ -246,7 +249,7 @@ void Form::paintArea(Rect area) {
     for (const Control* control : controls_) {
         if (!control->visible() || intersection(control->bounds(), area).empty()) continue;
         Painter inner = painter.within(control->bounds());
-        control->paint(inner);
+        control->draw(inner);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "font.h"
+#include "frame.h"
 #include "geometry.h"
 #include "image.h"
 
@@ -18,17 +19,7 @@ namespace platform {
 
 class Application;
 class Control;
-
-enum class BorderStyle {
-    Single,    // fixed single-line frame: cannot be resized by dragging
-    Sizeable,  // the standard resizable frame
-};
-
-// The window manager's frame around the client area, in pixels.
-struct FrameInsets {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    friend constexpr bool operator==(FrameInsets, FrameInsets) = default;
-};
+class Painter;
 
 class Form {
 public:
@@ -114,21 +105,22 @@ public:
     // present. Nothing to do when there are none.
     void paintInvalid();
 
-private:
-    friend class Application;
-    friend class Canvas;
-    friend class Control;
-    friend class Headless;
+    // Draws straight onto the surface, as the canvas does: what `draw` paints over `area`
+    // (client coordinates) is shown with the next present and lost at the next repaint there.
+    void drawStraight(Rect area, const std::function<void(Painter&)>& draw);
 
-    void addControl(Control& control);
-    void removeControl(Control& control);
-    void resizeClient(int width, int height);
-    void applyFrame(FrameInsets frame);
+    // For the layer's own classes: the backend's handle of the window, what the window
+    // system reports of it, and the controls coming and going.
+    int windowHandle() const { return id_; }
     // The window manager moved or resized the window: `client` is the new client area on screen.
     void frameChanged(Rect client, FrameInsets frame);
+    void controlCreated(Control& control);
+    void controlDestroyed(Control& control);
+
+private:
+    void resizeClient(int width, int height);
+    void applyFrame(FrameInsets frame);
     void moveWindow();
-    // The canvas drew over `client`: to be presented with the next repaint.
-    void drawn(Rect client);
     void paintAndPresent();
     void paintArea(Rect area);
 

@@ -1,85 +1,63 @@
 #include "headless.h"
 
-#include "application.h"
+#include "event.h"
+#include "form.h"
 #include "headless_backend.h"
-#include "timer.h"
 
 namespace platform {
 
-namespace {
+Headless::Headless() : Headless(std::make_unique<HeadlessBackend>()) {}
 
-unsigned buttonFlag(MouseButton button) {
-    switch (button) {
-    case MouseButton::Left: return ShiftState::Left;
-    case MouseButton::Right: return ShiftState::Right;
-    case MouseButton::Middle: return ShiftState::Middle;
-    case MouseButton::None: break;
-    }
-    return 0;
-}
+Headless::Headless(std::unique_ptr<HeadlessBackend> backend) : backend_(*backend), app_(std::move(backend)) {}
 
-}  // namespace
-
-Headless::Headless(Application& app, HeadlessBackend& backend) : app_(app), backend_(backend) {}
+Headless::~Headless() = default;
 
 void Headless::press(Point screen, MouseButton button, Clicks clicks) {
-    held_ |= buttonFlag(button);
-    mouse(EventType::MouseDown, screen, button, static_cast<int>(clicks));
+    held_ = held_.with(heldFlag(button));
+    mouse(MouseAction::Down, screen, button, clicks == Clicks::Double);
 }
 
-void Headless::move(Point screen) { mouse(EventType::MouseMove, screen, MouseButton::None, 1); }
+void Headless::move(Point screen) { mouse(MouseAction::Move, screen, MouseButton::None, false); }
 
 void Headless::release(Point screen, MouseButton button) {
-    held_ &= ~buttonFlag(button);
-    mouse(EventType::MouseUp, screen, button, 1);
+    held_ = held_.without(heldFlag(button));
+    mouse(MouseAction::Up, screen, button, false);
 }
 
-// Reported the way SDL reports it: relative to the focused form if there is one, else to
-// the form under the pointer, else to the screen.
-void Headless::mouse(EventType type, Point screen, MouseButton button, int clicks) {
+void Headless::mouse(MouseAction action, Point screen, MouseButton button, bool isDouble) {
     Event event;
-    event.type = type;
+    event.type = action == MouseAction::Down ? EventType::MouseDown
+                 : action == MouseAction::Up ? EventType::MouseUp
+                                             : EventType::MouseMove;
+    event.position = screen;
     event.button = button;
-    event.clicks = clicks;
-    unsigned shift = modifiers_.flags() | held_;
-    if (type == EventType::MouseDown && clicks >= 2) shift |= ShiftState::Double;
-    event.shift = ShiftState(shift);
-    const Form* to = focus_ && focus_->visible() ? focus_ : app_.formAt(screen);
-    event.window = to ? to->id_ : -1;
-    event.position = to ? screen - to->clientOrigin() : screen;
-    app_.dispatch(event);
-    settle();
+    event.shift = ShiftState(modifiers_.flags() | held_.flags());
+    if (isDouble) event.shift = event.shift.with(ShiftState::Double);
+    send(event);
 }
 
 void Headless::closeBox(Form& form) {
-    app_.closeBox(form);
-    settle();
+    Event event;
+    event.type = EventType::CloseBox;
+    event.window = form.windowHandle();
+    send(event);
 }
 
 void Headless::expose(Form& form) {
     Event event;
     event.type = EventType::Expose;
-    event.window = form.id_;
-    app_.dispatch(event);
-    settle();
+    event.window = form.windowHandle();
+    send(event);
 }
 
-void Headless::advance(Millis ms) {
-    // The real loop paints whenever its queue has drained: before any time passes, and
-    // after every tick. So lines a tick draws survive until something repaints over them.
-    settle();
-    ManualClock& clock = backend_.manualClock();
-    const Millis end = clock.now() + ms;
-    for (Millis wait = app_.nextTimeout(); wait >= 0 && clock.now() + wait <= end && !app_.terminated();
-         wait = app_.nextTimeout()) {
-        clock.advance(wait);
-        app_.fireDueTimers();
-        settle();
-    }
-    clock.advance(end - clock.now());
+void Headless::send(const Event& event) {
+    backend_.push(event);
+    app_.processMessages();
 }
 
-void Headless::settle() { app_.paintAll(); }
+void Headless::advance(Millis ms) { app_.runFor(ms); }
+
+void Headless::settle() { app_.processMessages(); }
 
 Millis Headless::now() const { return backend_.manualClock().now(); }
 

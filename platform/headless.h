@@ -1,47 +1,51 @@
-// Drives an application that runs with no display: injects mouse input at screen
-// coordinates, closes windows as their close box would, steps the clock. Windows'
-// pixels are read from Form::surface(). Every call finishes with a repaint, as the
-// real loop does once its queue has drained.
+// Runs an application with no display, for tests and tools: it owns the application,
+// queues mouse input at screen coordinates and window-system events in the headless
+// backend and has the application's own loop take them, and moves time only when told.
+// Windows' pixels are read from Form::surface(). Every call ends with the loop's
+// repaint, as the real loop repaints once its queue has drained.
 #pragma once
 
+#include <memory>
+
+#include "application.h"
 #include "clock.h"
-#include "event.h"
-#include "form.h"
+#include "frame.h"
 #include "geometry.h"
 #include "mouse.h"
 
 namespace platform {
 
-class Application;
+class Form;
 class HeadlessBackend;
+struct Event;
 
-enum class Clicks { Single = 1, Double = 2 };
+enum class Clicks { Single, Double };
 
 class Headless {
 public:
-    Headless(Application& app, HeadlessBackend& backend);
+    Headless();
+    ~Headless();
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
 
-    // Mouse input at a screen position. It is reported, as SDL does, relative to the form
-    // that has the keyboard focus (see focus()), or to the topmost form under the pointer
-    // when none has.
+    Application& app() { return app_; }
+
+    // Mouse input at a screen position.
     void press(Point screen, MouseButton button = MouseButton::Left, Clicks clicks = Clicks::Single);
     void move(Point screen);
     void release(Point screen, MouseButton button = MouseButton::Left);
     // Held modifier keys (Shift, Alt, Ctrl) for the following input.
     void setModifiers(ShiftState modifiers) { modifiers_ = modifiers; }
 
-    // Gives the keyboard focus to a form (null: none).
-    void focus(Form* form) { focus_ = form; }
-
-    // As the window's close box: ends the loop for the main form, hides any other.
+    // The window's close box: ends the loop for the main form, hides any other.
     void closeBox(Form& form);
-    // As a covering window going away: the whole form is repainted.
+    // A covering window going away: the whole form is repainted.
     void expose(Form& form);
 
-    // Steps the clock by `ms`, firing every timer tick due on the way in time order. Paints
-    // first and after every tick, as the real loop does once its queue has drained.
+    // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
+    // the way in time order, the one due at the end included.
     void advance(Millis ms);
-    // Repaints what is invalid.
+    // Handles what is queued and repaints what is invalid.
     void settle();
     Millis now() const;
 
@@ -49,13 +53,14 @@ public:
     void setFrame(FrameInsets frame);
 
 private:
-    void mouse(EventType type, Point screen, MouseButton button, int clicks);
+    explicit Headless(std::unique_ptr<HeadlessBackend> backend);
+    void send(const Event& event);
+    void mouse(MouseAction action, Point screen, MouseButton button, bool isDouble);
 
-    Application& app_;
-    HeadlessBackend& backend_;
-    Form* focus_ = nullptr;
+    HeadlessBackend& backend_;  // owned by app_
+    Application app_;
     ShiftState modifiers_;
-    unsigned held_ = 0;  // ShiftState button flags
+    ShiftState held_;  // button flags only
 };
 
 }  // namespace platform

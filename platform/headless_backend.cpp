@@ -2,23 +2,22 @@
 
 namespace platform {
 
-const HeadlessBackend::Window* HeadlessBackend::window(int id) const {
-    const auto it = windows_.find(id);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-
-int HeadlessBackend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
-    const int id = nextId_++;
-    windows_[id] = Window{caption, client, style};
-    return id;
+void HeadlessBackend::setOwner(int window, int owner) {
+    windows_[window];
+    if (owner >= 0) windows_[owner];
 }
 
 FrameInsets HeadlessBackend::show(int window) {
-    windows_[window].shown = true;
+    windows_[window];
     return frame_;
 }
 
 std::optional<Event> HeadlessBackend::waitEvent(Millis timeout) {
+    if (!queue_.empty()) {
+        const Event event = queue_.front();
+        queue_.pop_front();
+        return event;
+    }
     if (timeout > 0) clock_.advance(timeout);
     return std::nullopt;
 }

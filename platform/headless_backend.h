@@ -1,51 +1,50 @@
-// The backend with no display: windows are bookkeeping, the clock is stepped, and the
-// only events are the ones the Headless driver injects (it dispatches them itself).
+// The backend with no display: windows are handles and nothing more, the clock moves
+// only while the loop waits, and the only events are the ones pushed into its queue
+// (the Headless driver pushes them).
 #pragma once
 
-#include <map>
+#include <deque>
 
 #include "backend.h"
+#include "window_table.h"
 
 namespace platform {
 
 class HeadlessBackend final : public Backend {
 public:
-    struct Window {
-        std::string caption;
-        Rect client;
-        BorderStyle style = BorderStyle::Sizeable;
-        bool shown = false;
-        int owner = -1;
-        int presents = 0;  // how many times something was shown on it
-    };
+    ManualClock& manualClock() { return clock_; }
+    // Queues an event for waitEvent.
+    void push(const Event& event) { queue_.push_back(event); }
+    // The frame a pretend window manager puts around windows shown from now on.
+    void setFrame(FrameInsets frame) { frame_ = frame; }
 
     const Clock& clock() const override { return clock_; }
-    ManualClock& manualClock() { return clock_; }
-    void setFrame(FrameInsets frame) { frame_ = frame; }
-    const Window* window(int id) const;
-
+    // Only what was pushed can come: waiting for ever on an empty queue would never end.
+    bool eventsCanArrive() const override { return !queue_.empty(); }
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
-    int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
-    void destroyWindow(int window) override { windows_.erase(window); }
-    void setCaption(int window, const std::string& utf8) override { windows_[window].caption = utf8; }
-    void setClientRect(int window, Rect client) override { windows_[window].client = client; }
-    void setBorderStyle(int window, BorderStyle style) override { windows_[window].style = style; }
-    void setIcon(int, const Image&) override {}
-    void setOwner(int window, int owner) override { windows_[window].owner = owner; }
+    int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }
+    void destroyWindow(int window) override { windows_.remove(window); }
+    void setCaption(int window, const std::string&) override { windows_[window]; }
+    void setClientRect(int window, Rect) override { windows_[window]; }
+    void setBorderStyle(int window, BorderStyle) override { windows_[window]; }
+    void setIcon(int window, const Image&) override { windows_[window]; }
+    void setOwner(int window, int owner) override;
     FrameInsets show(int window) override;
-    void hide(int window) override { windows_[window].shown = false; }
-    void raise(int) override {}
-    void present(int window, const Image&, std::span<const Rect>) override { ++windows_[window].presents; }
+    void hide(int window) override { windows_[window]; }
+    void raise(int window) override { windows_[window]; }
+    void present(int window, const Image&, std::span<const Rect>) override { windows_[window]; }
     void captureMouse(bool) override {}
-    // Time passes as if waiting: nothing is ever queued.
+    // The first queued event; with none, time passes as if waiting and nothing comes.
     std::optional<Event> waitEvent(Millis timeout) override;
 
 private:
+    struct Window {};  // a handle is all there is to a window without a display
+
     ManualClock clock_;
     FrameInsets frame_;
-    std::map<int, Window> windows_;
-    int nextId_ = 1;
+    WindowTable<Window> windows_;
+    std::deque<Event> queue_;
 };
 
 }  // namespace platform

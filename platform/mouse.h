@@ -1,15 +1,13 @@
-// What a mouse handler is told: the button, the modifier and button state, and
-// where the pointer is relative to the control that receives the event.
+// The mouse as the layer reports it: buttons, and the modifier and button state that
+// comes with each event.
 #pragma once
-
-#include <functional>
 
 namespace platform {
 
-class Control;
-
 // None only in moves made with no button held.
 enum class MouseButton { None, Left, Right, Middle };
+
+enum class MouseAction { Down, Move, Up };
 
 // Modifier keys and held buttons at the time of the event, plus the double-click mark
 // (set on the second press of a double click).
@@ -31,15 +29,22 @@ public:
     constexpr bool has(Flag flag) const { return (flags_ & flag) != 0; }
     constexpr unsigned flags() const { return flags_; }
     constexpr ShiftState with(Flag flag) const { return ShiftState(flags_ | flag); }
+    constexpr ShiftState without(Flag flag) const { return ShiftState(flags_ & ~unsigned{flag}); }
     friend constexpr bool operator==(ShiftState, ShiftState) = default;
 
 private:
     unsigned flags_ = 0;
 };
 
-// Sender, button, shift state, x and y relative to the sender's top-left corner.
-// Coordinates are never clamped: during a drag they may be negative or lie far
-// beyond the control and its window.
-using MouseHandler = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
+// The flag that marks a button as held; none for MouseButton::None.
+constexpr ShiftState::Flag heldFlag(MouseButton button) {
+    switch (button) {
+    case MouseButton::Left: return ShiftState::Left;
+    case MouseButton::Right: return ShiftState::Right;
+    case MouseButton::Middle: return ShiftState::Middle;
+    case MouseButton::None: break;
+    }
+    return ShiftState::Flag{};
+}
 
 }  // namespace platform

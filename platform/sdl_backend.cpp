@@ -3,12 +3,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "backend.h"
 #include "sdl_events.h"
 #include "sdl_surface.h"
+#include "window_table.h"
 #include "x11_errors.h"
 #include "x11_title.h"
 
@@ -26,13 +26,21 @@ namespace {
 
 constexpr const char* kNoDisplay = "No display to open a window on";
 
+// Launchers and scripts sometimes leave a variable set but empty; that asks for nothing.
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 // SDL falls back to its offscreen driver when it finds no display; unless that driver
 // was asked for, it means there is nothing to show windows on.
 void checkForDisplay() {
-    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool driverAsked = isSet("SDL_VIDEODRIVER");
+    // SDL would read an empty value as "try every driver", offscreen among them.
+    if (!driverAsked) unsetenv("SDL_VIDEODRIVER");
 #ifdef __linux__
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-    if (!driverAsked && !std::getenv("DISPLAY") && !wayland)
+    const bool wayland = isSet("WAYLAND_DISPLAY");
+    if (!driverAsked && !isSet("DISPLAY") && !wayland)
         fatal(kNoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
     // Keeps Wayland's own complaints off stderr when there is only X to try.
     if (!driverAsked && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -67,6 +75,7 @@ public:
     }
 
     const Clock& clock() const override { return clock_; }
+    bool eventsCanArrive() const override { return true; }
     void setWindowClass(const std::string& windowClass) override;
     void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
@@ -89,7 +98,7 @@ public:
 
 private:
     void ensureVideo();
-    WindowRecord& record(int window) { return windows_.at(window); }
+    WindowRecord& record(int window) { return windows_[window]; }
     void makeSdlWindow(WindowRecord& window);
     void applyIcon(const WindowRecord& window);
     void applyOwner(const WindowRecord& window);
@@ -97,8 +106,7 @@ private:
     int handleOf(Uint32 sdlId) const;
 
     SdlClock clock_;
-    std::map<int, WindowRecord> windows_;
-    int nextHandle_ = 1;
+    WindowTable<WindowRecord> windows_;
     EventTranslator translator_;
 };
 
@@ -136,17 +144,16 @@ void SdlBackend::ensureVideo() {
 // SDL is started here all the same, so that a missing display is told at once.
 int SdlBackend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
     ensureVideo();
-    const int handle = nextHandle_++;
-    WindowRecord& window = windows_[handle];
+    WindowRecord window;
     window.caption = caption;
     window.client = client;
     window.style = style;
-    return handle;
+    return windows_.add(std::move(window));
 }
 
 void SdlBackend::destroyWindow(int window) {
     if (SDL_Window* sdl = record(window).sdl) SDL_DestroyWindow(sdl);
-    windows_.erase(window);
+    windows_.remove(window);
 }
 
 void SdlBackend::makeSdlWindow(WindowRecord& window) {
@@ -270,6 +277,6 @@ std::optional<Event> SdlBackend::waitEvent(Millis timeout) {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace platform

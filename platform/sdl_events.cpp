@@ -71,7 +71,6 @@ std::optional<Event> EventTranslator::mouseButton(const SDL_MouseButtonEvent& ev
     Event out = makeEvent(down ? EventType::MouseDown : EventType::MouseUp);
     out.position = screen;
     out.button = mapping->button;
-    out.clicks = event.clicks;
     out.shift = shift(down ? event.clicks : 1);
     return out;
 }

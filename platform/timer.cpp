@@ -6,13 +6,13 @@
 namespace platform {
 
 Timer::Timer(Application& app) : app_(app) {
-    app_.addTimer(*this);
+    app_.timerCreated(*this);
     restart();
 }
 
 Timer::Timer(Form& owner) : Timer(owner.application()) {}
 
-Timer::~Timer() { app_.removeTimer(*this); }
+Timer::~Timer() { app_.timerDestroyed(*this); }
 
 void Timer::setInterval(Millis interval) {
     interval_ = interval;

@@ -33,12 +33,12 @@ public:
     // When the next tick is due on the application's clock; meaningful only while enabled.
     Millis due() const { return due_; }
 
-private:
-    friend class Application;
-    void restart();
-    // Runs onTimer if due at `now`, then schedules the next tick one interval later
-    // (ticks missed while the loop was busy are dropped, not queued).
+    // For the application's loop: runs onTimer if due at `now`, then schedules the next
+    // tick one interval later (ticks missed while the loop was busy are dropped, not queued).
     void fireIfDue(Millis now);
+
+private:
+    void restart();
 
     Application& app_;
     Millis interval_ = 1000;

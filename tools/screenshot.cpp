@@ -13,11 +13,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
         return 2;
     }
-    platform::Application app(platform::Display::Headless);
+    platform::Headless headless;
     // A fixed time of day, so the picture shows the same problem every time.
-    ui::Forms forms(app, [] { return game::TimeOfDay{9, 30, 0, 0}; });
+    ui::Forms forms(headless.app(), [] { return game::TimeOfDay{9, 30, 0, 0}; });
     ui::Form1->show();
-    app.headless()->advance(500);  // the first tick draws the boxes
+    headless.advance(500);  // the first tick draws the boxes
 
     const platform::Image& board = ui::Form1->surface();
     const std::vector<std::uint32_t> pixels(board.data(), board.data() + board.width() * board.height());

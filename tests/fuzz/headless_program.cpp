@@ -22,7 +22,7 @@ constexpr platform::FrameInsets kFrame{1, 24, 1, 1};
 }  // namespace
 
 HeadlessProgram::HeadlessProgram(std::uint32_t clockStart)
-    : clockStart_(clockStart), forms_(app_, [this] { return TimeOfDayAt(clockStart_ + driver().now()); }) {
+    : clockStart_(clockStart), forms_(headless_.app(), [this] { return TimeOfDayAt(clockStart_ + driver().now()); }) {
     driver().setFrame(kFrame);
     ui::Form1->show();
     driver().settle();

@@ -26,10 +26,10 @@ public:
     HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
     const game::GameState& state() const;
-    platform::Application& app() { return app_; }
-    platform::Headless& driver() { return *app_.headless(); }
+    platform::Application& app() { return headless_.app(); }
+    platform::Headless& driver() { return headless_; }
     // The main window was closed: the program has ended and takes no more input.
-    bool ended() const { return app_.terminated(); }
+    bool ended() { return app().terminated(); }
 
     void press(Point screen, MouseButton button, platform::Clicks clicks = platform::Clicks::Single);
     void move(Point screen);
@@ -37,7 +37,7 @@ public:
     // Lets go of every held button where the pointer is.
     void releaseAll();
     void advance(platform::Millis ms) { driver().advance(ms); }
-    platform::Millis now() const { return app_.headless()->now(); }
+    platform::Millis now() const { return headless_.now(); }
 
     Point pointer() const { return pointer_; }
     bool holds(MouseButton button) const { return (held_ & flag(button)) != 0; }
@@ -50,7 +50,7 @@ private:
     static unsigned flag(MouseButton button) { return 1u << static_cast<int>(button); }
 
     std::uint32_t clockStart_;
-    platform::Application app_{platform::Display::Headless};
+    platform::Headless headless_;
     ui::Forms forms_;
     Point pointer_;
     unsigned held_ = 0;

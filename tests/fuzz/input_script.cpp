@@ -163,12 +163,6 @@ void CloseMainWindow(ByteStream& s, HeadlessProgram& program, MainWindow main, s
     program.driver().closeBox(*ui::Form1);
 }
 
-void Focus(ByteStream& s, HeadlessProgram& program, std::ostream& log) {
-    platform::Form* form = s.below(4) == 0 ? nullptr : &AnyForm(s);
-    log << "focus " << (form ? form->caption() : "none");
-    program.driver().focus(form);
-}
-
 void Expose(ByteStream& s, HeadlessProgram& program, std::ostream& log) {
     platform::Form& form = AnyForm(s);
     log << "expose " << form.caption();
@@ -217,7 +211,7 @@ std::string PlayOneAction(ByteStream& s, HeadlessProgram& program, MainWindow ma
     case 11: Tick(s, program, log); break;
     case 12: CloseFeedbackWindow(s, program, log); break;
     case 13: CloseMainWindow(s, program, main, log); break;
-    case 14: s.below(2) ? Focus(s, program, log) : Expose(s, program, log); break;
+    case 14: Expose(s, program, log); break;
     default: Modifiers(s, program, log); break;
     }
     return log.str();

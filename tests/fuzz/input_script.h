@@ -1,7 +1,7 @@
 // Turns a byte stream into what a child's hands and a desktop do to the program: presses,
 // moves and releases of any button at places that matter (tiles, slots, boxes, the
 // feedback windows' OK and close boxes, the board's edges, far outside every window),
-// drags, double clicks, timer ticks, closed windows, focus changes and exposures.
+// drags, double clicks, timer ticks, closed windows and exposures.
 // Every byte sequence is a valid script; an exhausted stream reads as zeros.
 #pragma once
 

@@ -123,7 +123,6 @@ std::string FillTheBoxes(HeadlessProgram& program) {
 std::string SolveCurrentProblem(HeadlessProgram& program) {
     if (program.ended()) return "the program has ended";
     program.releaseAll();
-    program.driver().focus(nullptr);
     if (std::string why = DismissTheMaroonWindow(program); !why.empty()) return why;
     if (program.state().AllCorrect != 1) {
         if (std::string why = FillTheBoxes(program); !why.empty()) return why;

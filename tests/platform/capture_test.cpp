@@ -74,19 +74,6 @@ TEST_F(CaptureTest, OtherButtonsDuringALeftDragGoToTheCapturingControl) {
     for (const MouseRecord& record : log.records()) EXPECT_EQ(record.control, "tile") << record;
 }
 
-// The window system reports a drag relative to the form with the keyboard focus once
-// another form has taken it; the layer must still route it by the pointer's screen position.
-TEST_F(CaptureTest, DragAfterAnotherFormTookTheFocus) {
-    Form& feedback = addForm({20, 300, 160, 160}, kWhite);
-    driver().focus(&feedback);
-    driver().press(inTile(5, 6));
-    driver().move(inTile(-40, 150));  // over the focused form: capture wins
-    driver().release(inTile(-40, 150));
-    EXPECT_EQ(log.records(), (std::vector<MouseRecord>{{"tile", 'D', B::Left, {5, 6}},
-                                                        {"tile", 'M', B::Left, {-40, 150}},
-                                                        {"tile", 'U', B::Left, {-40, 150}}}));
-}
-
 TEST_F(CaptureTest, DoubleClickIsAFurtherPressMarkedDouble) {
     driver().press(inTile(3, 3));
     driver().release(inTile(3, 3));

@@ -34,7 +34,7 @@ protected:
         driver().settle();
     }
 
-    Headless& driver() { return *app.headless(); }
+    Headless& driver() { return headless; }
     // A screen point from a point in the main form's client area.
     static Point onMain(int x, int y) { return kMainOrigin + Point{x, y}; }
 
@@ -61,7 +61,8 @@ protected:
         return form;
     }
 
-    Application app{Display::Headless};
+    Headless headless;
+    Application& app = headless.app();
     Form main{app};
 
 private:

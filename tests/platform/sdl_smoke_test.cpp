@@ -2,8 +2,12 @@
 // work end to end. Each test sets the driver before SDL starts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <SDL.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "mouse_log.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -44,6 +48,66 @@ TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     EXPECT_EQ(main.surface().at(13, 20), kMaroon.argb());
     EXPECT_EQ(main.surface().at(5, 60), kBlack.argb());
     EXPECT_EQ(main.surface().at(5, 20), kGreen.argb());
+}
+
+Uint32 sdlWindowTitled(const char* title) {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id); window && std::string(title) == SDL_GetWindowTitle(window)) return id;
+    ADD_FAILURE() << "no SDL window titled " << title;
+    return 0;
+}
+
+void pushButton(Uint32 window, Uint32 type, Point at) {
+    SDL_Event event{};
+    event.button = {type, 0, window, 0, SDL_BUTTON_LEFT, static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN), 1, 0, at.x, at.y};
+    SDL_PushEvent(&event);
+}
+
+void pushMotion(Uint32 window, Point at) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.windowID = window;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = at.x;
+    event.motion.y = at.y;
+    SDL_PushEvent(&event);
+}
+
+Form& placeForm(Form& form, const char* caption, Rect client) {
+    form.setCaption(caption);
+    form.setLeft(client.x);
+    form.setTop(client.y);
+    form.setClientWidth(client.width);
+    form.setClientHeight(client.height);
+    form.show();
+    return form;
+}
+
+// Once another window has taken the keyboard focus, SDL reports a drag at that window,
+// relative to it. The tile must still follow the pointer's place on the screen.
+TEST(SdlSmoke, DragReportedAtAnotherWindowReachesTheCapturingControl) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Application app;
+    Form main(app), other(app);
+    placeForm(main, "main", {200, 100, 464, 281});
+    placeForm(other, "other", {20, 300, 160, 160});
+    Picture tile(main);
+    tile.setBounds({16, 192, 33, 33});
+    testing::MouseLog log;
+    log.watch(tile, "tile");
+    app.processMessages();
+    const Uint32 mainId = sdlWindowTitled("main"), otherId = sdlWindowTitled("other");
+
+    pushButton(mainId, SDL_MOUSEBUTTONDOWN, {16 + 5, 192 + 6});
+    // The screen point (176, 442): over the other window, 150 below the tile's top-left.
+    pushMotion(otherId, {156, 142});
+    pushButton(otherId, SDL_MOUSEBUTTONUP, {156, 142});
+    app.processMessages();
+
+    using B = MouseButton;
+    EXPECT_EQ(log.records(), (std::vector<testing::MouseRecord>{{"tile", 'D', B::Left, {5, 6}},
+                                                                 {"tile", 'M', B::Left, {-40, 150}},
+                                                                 {"tile", 'U', B::Left, {-40, 150}}}));
 }
 
 void openWindowWithoutDisplay(const char* driver) {

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Surroundings, Fonts, ::testing::ValuesIn(kFontCases),
 struct DisplayCase {
     const char* name;
     std::optional<std::string> display;
+    // Launchers and scripts sometimes leave the driver variable set but empty.
+    std::optional<std::string> videoDriver = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out << c.name; }
@@ -85,13 +87,15 @@ std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out <
 const DisplayCase kDisplayCases[] = {
     {"unset", std::nullopt},
     {"naming_no_server", ":64999"},
+    {"unset_with_empty_video_driver", std::nullopt, ""},
+    {"empty_with_empty_video_driver", "", ""},
 };
 
 class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
     Child program({PIYOPOKO_BINARY},
-                  {{"DISPLAY", GetParam().display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+                  {{"DISPLAY", GetParam().display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", GetParam().videoDriver}});
     const std::optional<ChildEnd> end = program.wait(kPatience);
 
     ASSERT_TRUE(end) << "the program hangs";

@@ -137,9 +137,9 @@ TEST_F(ProgramTest, ClosingAFeedbackWindowOnlyHidesItAndClosingTheBoardEndsThePr
     ASSERT_TRUE(Form3->visible());
     driver().closeBox(*Form3);
     EXPECT_FALSE(Form3->visible());
-    EXPECT_FALSE(app_.terminated());
+    EXPECT_FALSE(headless_.app().terminated());
     driver().closeBox(*Form1);
-    EXPECT_TRUE(app_.terminated());
+    EXPECT_TRUE(headless_.app().terminated());
 }
 
 TEST_F(ProgramTest, FeedbackWindowsStayAboveTheBoard) {

@@ -20,12 +20,12 @@ using platform::Point;
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : forms_(app_, [this] { return now; }) {
+    ProgramTest() : forms_(headless_.app(), [this] { return now; }) {
         Form1->show();
         driver().settle();
     }
 
-    platform::Headless& driver() { return *app_.headless(); }
+    platform::Headless& driver() { return headless_; }
     const game::GameState& state() const { return Form1->state(); }
 
     // Screen point of a point in the board's client area.
@@ -64,7 +64,7 @@ protected:
     }
 
     game::TimeOfDay now{9, 30, 0, 0};
-    platform::Application app_{platform::Display::Headless};
+    platform::Headless headless_;
     Forms forms_;
 };
 
