@@ -64,9 +64,6 @@ public:
 
     const Clock& clock() const;
 
-    // The topmost shown form whose client area holds the screen point, or null.
-    Form* formAt(Point screen) const;
-
     // For the layer's own classes: the window system, and what they tell the application.
     Backend& backend() { return *backend_; }
     void formCreated(Form& form);
@@ -90,6 +87,8 @@ private:
     // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
     Millis nextTimeout() const;
     Form* formByHandle(int window) const;
+    // The topmost shown form whose client area holds the screen point, or null.
+    Form* formAt(Point screen) const;
     // Puts the form on top of the shown forms, below the forms it owns.
     void raise(Form& form);
 

@@ -50,8 +50,6 @@ Form::~Form() {
     app_.backend().destroyWindow(id_);
 }
 
-bool Form::isMain() const { return app_.mainForm() == this; }
-
 void Form::setCaption(std::string utf8) {
     caption_ = std::move(utf8);
     app_.backend().setCaption(id_, caption_);

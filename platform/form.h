@@ -29,7 +29,6 @@ public:
     Form& operator=(const Form&) = delete;
 
     Application& application() const { return app_; }
-    bool isMain() const;
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string utf8);
