@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry.h"
+#include "board.h"
 
 namespace game {
 

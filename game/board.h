@@ -1,6 +1,7 @@
-// The board's fixed geometry: tiles, counter slots, picture holders, answer boxes
-// and the grid lines, as tables. Coordinates are pixels in the main window's client
-// area, origin at the top-left, y growing downward; a position is a top-left corner.
+// The board: its domain types (tiles, symbols, counter slots, picture holders, answer
+// boxes), their fixed tables, the drop-zone rule and the grid lines. Coordinates are
+// pixels in the main window's client area, origin at the top-left, y growing downward;
+// a position is a top-left corner.
 #pragma once
 
 #include <array>
