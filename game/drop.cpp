@@ -43,6 +43,6 @@ void Game::Button1Click() {
     if (allDone) state_.AllCorrect = 1;
 }
 
-void Game::Button2Click() { view_.SetWindowVisible(FeedbackWindow::Form3, 1); }
+void Game::Button2Click() { view_.SetWindowVisible(FeedbackWindow::Form3, Visibility::Shown); }
 
 }  // namespace game

@@ -155,9 +155,9 @@ void TForm1::DrawGrid() {
     }
 }
 
-void TForm1::SetWindowVisible(game::FeedbackWindow window, int visible) {
+void TForm1::SetWindowVisible(game::FeedbackWindow window, game::Visibility visibility) {
     platform::Form& form = window == game::FeedbackWindow::Form2 ? static_cast<platform::Form&>(*Form2) : *Form3;
-    form.setVisible(visible == 1);
+    form.setVisible(visibility == game::Visibility::Shown);
 }
 
 void TForm1::ShowStatus(game::StatusField field, const std::string& text) {

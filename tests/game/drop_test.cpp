@@ -56,7 +56,7 @@ TEST_P(JudgeTest, JudgesByTheReleasedTilesSymbol) {
     EXPECT_EQ(state.DropBox, c.box);
     EXPECT_EQ(state.BoxDone[c.box - 1], c.correct ? 1 : 0);
     EXPECT_EQ(view.Form3Shown(), !c.correct);
-    EXPECT_EQ(view.calls.back(), c.correct ? "DrawGrid" : "SetWindowVisible(Form3,1)");
+    EXPECT_EQ(view.calls.back(), c.correct ? "DrawGrid" : "SetWindowVisible(Form3,Shown)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
