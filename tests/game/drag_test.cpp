@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "param_name.h"
 #include "recording_board_view.h"
 
 namespace game::testing {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"top_one_pixel_in", 100, -32, true}, ReachCase{"top_out", 100, -33, false},
                       ReachCase{"bottom_one_pixel_in", 100, 280, true}, ReachCase{"bottom_out", 100, 281, false},
                       ReachCase{"far_away", -5000, 9000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ParamName{});
 
 TEST_F(GameTest, AnyTileFollowsThePointer) {
     for (int i = 0; i < kTileCount; ++i) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <ostream>
 
+#include "param_name.h"
 #include "recording_board_view.h"
 
 namespace game::testing {
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, DropZoneTest,
                                            ZoneCase{"box1_first", 51, 51, 1}, ZoneCase{"left_of_box1", 50, 100, 0},
                                            ZoneCase{"box5_last", 349, 100, 5}, ZoneCase{"right_of_box5", 350, 100, 0},
                                            ZoneCase{"between_3_and_4", 230, 100, 0}, ZoneCase{"box4", 289, 51, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 // Every judged drop below plays the problem 3 + 4 = 7.
 struct JudgeCase {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgeCase{"eight_box5", Tile::Image10, 310, 5, false},
                       // A 4 released at the home Left of a 3 (136) is still a 4.
                       JudgeCase{"four_at_home_left_of_three", Tile::Image16, 96, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ParamName{});
 
 // The 1 stands at home at Left 56: a 3 released in box 1 at that same Left is still wrong.
 TEST_F(GameTest, WrongTileSharingTheLeftOfAnExpectedTileIsWrong) {

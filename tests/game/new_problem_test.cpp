@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "param_name.h"
 #include "recording_board_view.h"
 
 namespace game::testing {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, WorkedExampleTest,
                                            DrawCase{"midnight_after_1_1", {0, 0, 0, 0}, 1, 1, 3, 5},
                                            DrawCase{"noon_first", {12, 34, 56, 789}, 0, 0, 4, 2},
                                            DrawCase{"noon_after_4_2", {12, 34, 56, 789}, 4, 2, 3, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
     RandomSource random([] { return TimeOfDay{23, 59, 59, 999}; });
