@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "board_facts.h"
 #include "param_name.h"
 #include "recording_board_view.h"
 
@@ -68,8 +69,8 @@ TEST_F(GameTest, AnyTileFollowsThePointer) {
         const Tile tile = static_cast<Tile>(i);
         game.TileMouseDown(tile);
         game.TileMouseMove(tile, 40, -10);
-        EXPECT_EQ(state.Left(tile), kTiles[i].homeLeft + 24);
-        EXPECT_EQ(state.Top(tile), kTiles[i].homeTop - 26);
+        EXPECT_EQ(state.Left(tile), board_facts::kTiles[i].homeLeft + 24) << board_facts::kTiles[i].control;
+        EXPECT_EQ(state.Top(tile), board_facts::kTiles[i].homeTop - 26) << board_facts::kTiles[i].control;
         game.TileMouseUp(tile);
     }
 }

@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "board_facts.h"
 #include "param_name.h"
 #include "recording_board_view.h"
 
@@ -13,9 +14,10 @@ TEST(GameStateTest, StartsEmptyWithTilesHomeOutsideEveryBox) {
         EXPECT_EQ(value, 0);
     for (int done : state.BoxDone) EXPECT_EQ(done, 0);
     for (int i = 0; i < kTileCount; ++i) {
-        EXPECT_EQ(state.TileLeft[i], kTiles[i].homeLeft);
-        EXPECT_EQ(state.TileTop[i], kTiles[i].homeTop);
-        EXPECT_EQ(BoxAt(state.TileLeft[i], state.TileTop[i]), 0) << "tile " << i;
+        const board_facts::Tile& home = board_facts::kTiles[i];
+        EXPECT_EQ(state.TileLeft[i], home.homeLeft) << home.control;
+        EXPECT_EQ(state.TileTop[i], home.homeTop) << home.control;
+        EXPECT_EQ(BoxAt(state.TileLeft[i], state.TileTop[i]), 0) << home.control;
     }
     for (Holder picture : state.SlotPicture) EXPECT_EQ(picture, Holder::Image34);
 }
@@ -100,16 +102,20 @@ TEST_F(GameTest, NewProblemResetsTheBoardInOrder) {
     now = {0, 0, 0, 0};  // draws 1 + 1
     game.BitBtn2Click();
 
+    // The first row left to right with the plus last, then the second with the equals last.
+    const int homeOrder[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23};
     std::vector<std::string> expected;
-    for (Tile tile : kHomeOrder)
-        expected.push_back("PlaceTile(" + std::to_string(static_cast<int>(tile) + 2) + "," +
-                           std::to_string(Entry(tile).homeLeft) + "," + std::to_string(Entry(tile).homeTop) + ")");
+    for (int control : homeOrder) {
+        const board_facts::Tile& home = board_facts::kTiles[control - 2];
+        expected.push_back("PlaceTile(" + std::to_string(control) + "," + std::to_string(home.homeLeft) + "," +
+                           std::to_string(home.homeTop) + ")");
+    }
     expected.push_back("DrawGrid");
     for (int slot = 1; slot <= 9; ++slot) expected.push_back("ShowSlot(" + std::to_string(slot) + ",Image34)");
     expected.push_back("ShowSlot(1,Image32)");
     expected.push_back("ShowSlot(2,Image33)");
     EXPECT_EQ(view.calls, expected);
-    EXPECT_EQ(state.Left(Tile::Image5), Entry(Tile::Image5).homeLeft);
+    EXPECT_EQ(state.Left(Tile::Image5), 136);
     for (int done : state.BoxDone) EXPECT_EQ(done, 0);
 }
 
