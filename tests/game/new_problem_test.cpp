@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <ostream>
 
 #include "board_facts.h"
@@ -61,15 +62,33 @@ TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
     EXPECT_EQ(random.seed, 86399999u);
 }
 
-TEST(RandomSourceTest, DrawStaysBelowNForExtremeSeeds) {
-    RandomSource random;
-    for (std::uint32_t seed : {0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
-        for (int n = 1; n <= 9; ++n) {
-            random.seed = seed;
-            const int value = random.Draw(n);
-            EXPECT_GE(value, 0);
-            EXPECT_LT(value, n);
-        }
+// Draw(n) steps the seed to seed * 134775813 + 1 (mod 2^32) and returns the high 32 bits
+// of the 64-bit product n * seed. Worked out by hand; the products far past 2^32 check
+// that the step wraps and that the draw keeps all 64 bits of its product.
+TEST(RandomSourceTest, DrawStepsTheSeedAndScalesItToN) {
+    struct Step {
+        std::uint32_t seed;
+        int n;
+        std::uint32_t nextSeed;
+        int value;
+    };
+    const Step steps[] = {
+        {0, 8, 1, 0},  // 8 * 1 < 2^32
+        // 45296789 * 134775813 + 1 = 6104911563764458, which is 1421410 * 2^32 + 2099557098;
+        // 8 * 2099557098 = 16796456784 = 3 * 2^32 + 3911554896.
+        {45296789, 8, 2099557098, 3},
+        // 2^31 times an odd number is 2^31 (mod 2^32); 8 * (2^31 + 1) = 4 * 2^32 + 8.
+        {0x80000000u, 8, 0x80000001u, 4},
+        // (2^32 - 1) * 134775813 + 1 = -134775812 (mod 2^32) = 4160191484 = 0.9686... * 2^32.
+        {0xFFFFFFFFu, 8, 4160191484u, 7},
+        {0xFFFFFFFFu, 9, 4160191484u, 8},
+        {0xFFFFFFFFu, 1, 4160191484u, 0},
+    };
+    for (const Step& s : steps) {
+        RandomSource random;
+        random.seed = s.seed;
+        EXPECT_EQ(random.Draw(s.n), s.value) << "seed " << s.seed << ", n " << s.n;
+        EXPECT_EQ(random.seed, s.nextSeed) << "seed " << s.seed;
     }
 }
 
