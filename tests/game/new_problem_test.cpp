@@ -23,21 +23,31 @@ TEST(GameStateTest, StartsEmptyWithTilesHomeOutsideEveryBox) {
     for (Holder picture : state.SlotPicture) EXPECT_EQ(picture, Holder::Image34);
 }
 
+// The generator's rule, step by step: seed := seed * 134775813 + 1 (mod 2^32).
+std::uint32_t SeedAfterDraws(std::uint32_t seed, int draws) {
+    for (int i = 0; i < draws; ++i) seed = seed * 134775813u + 1u;
+    return seed;
+}
+
 struct DrawCase {
     const char* name;
     TimeOfDay clock;
+    std::uint32_t clockSeed;  // milliseconds since midnight
     int lastA, lastB;
     int expectedA, expectedB;
+    int pass;  // the pass of the drawing loop that is accepted
 };
 
 std::ostream& operator<<(std::ostream& out, const DrawCase& c) {
     return out << c.name << ": previous " << c.lastA << "+" << c.lastB << " -> " << c.expectedA << "+"
-               << c.expectedB;
+               << c.expectedB << " on pass " << c.pass;
 }
 
 class WorkedExampleTest : public GameTest, public ::testing::WithParamInterface<DrawCase> {};
 
-TEST_P(WorkedExampleTest, DrawsTheExpectedProblem) {
+// Every pass draws exactly twice, so the seed left behind tells on which pass the
+// problem was accepted.
+TEST_P(WorkedExampleTest, DrawsTheExpectedProblemOnTheExpectedPass) {
     const DrawCase& c = GetParam();
     now = c.clock;
     state.LastA = c.lastA;
@@ -47,14 +57,17 @@ TEST_P(WorkedExampleTest, DrawsTheExpectedProblem) {
     EXPECT_EQ(state.AddendB, c.expectedB);
     EXPECT_EQ(state.LastA, c.expectedA);
     EXPECT_EQ(state.LastB, c.expectedB);
+    EXPECT_EQ(random.seed, SeedAfterDraws(c.clockSeed, 2 * c.pass));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, WorkedExampleTest,
-                         ::testing::Values(DrawCase{"midnight_first", {0, 0, 0, 0}, 0, 0, 1, 1},
-                                           DrawCase{"midnight_after_1_1", {0, 0, 0, 0}, 1, 1, 3, 5},
-                                           DrawCase{"noon_first", {12, 34, 56, 789}, 0, 0, 4, 2},
-                                           DrawCase{"noon_after_4_2", {12, 34, 56, 789}, 4, 2, 3, 1}),
-                         test_support::ParamName{});
+// Each row: clock, its seed, previous problem, the problem drawn, the pass that accepts it.
+INSTANTIATE_TEST_SUITE_P(
+    Clock, WorkedExampleTest,
+    ::testing::Values(DrawCase{"midnight_first", {0, 0, 0, 0}, 0, 0, 0, 1, 1, 1},
+                      DrawCase{"midnight_after_1_1", {0, 0, 0, 0}, 0, 1, 1, 3, 5, 3},
+                      DrawCase{"noon_first", {12, 34, 56, 789}, 45296789, 0, 0, 4, 2, 1},
+                      DrawCase{"noon_after_4_2", {12, 34, 56, 789}, 45296789, 4, 2, 3, 1, 2}),
+    test_support::ParamName{});
 
 TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
     RandomSource random([] { return TimeOfDay{23, 59, 59, 999}; });
