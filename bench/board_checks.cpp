@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/geometry.h"
+#include "game/board.h"
 #include "platform/application.h"
 #include "platform/headless.h"
 #include "ui/forms.h"

@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-#include "game/geometry.h"
+#include "game/board.h"
 #include "process.h"
 
 namespace bench {

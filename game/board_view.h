@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry.h"
+#include "board.h"
 
 namespace game {
 
@@ -12,6 +12,8 @@ enum class FeedbackWindow {
     Form2,  // "that is right", with the cat
     Form3,  // "that is wrong", with an OK button
 };
+
+enum class Visibility { Hidden, Shown };
 
 // The main window's two hidden text fields.
 enum class StatusField { Edit1, Edit2 };
@@ -26,8 +28,8 @@ public:
     virtual void ShowSlot(Slot slot, Holder holder) = 0;
     // Draws the lines of the five answer boxes straight onto the main window.
     virtual void DrawGrid() = 0;
-    // Shows (visible = 1) or hides (visible = 0) a feedback window; repeating either changes nothing.
-    virtual void SetWindowVisible(FeedbackWindow window, int visible) = 0;
+    // Shows or hides a feedback window; repeating either changes nothing.
+    virtual void SetWindowVisible(FeedbackWindow window, Visibility visibility) = 0;
     // Puts the text into one of the main window's hidden text fields.
     virtual void ShowStatus(StatusField field, const std::string& text) = 0;
 };

@@ -13,7 +13,7 @@ std::optional<Symbol> DigitIn(int digit, int lowest, int highest) {
 
 }  // namespace
 
-std::optional<Symbol> Game::Expected(const BoxSpec& box) const {
+std::optional<Symbol> Game::Expected(const AnswerBox& box) const {
     switch (box.expects) {
         case Expects::AddendA: return DigitIn(state_.AddendA, 1, 8);
         case Expects::Plus: return Symbol::Plus;
@@ -43,6 +43,6 @@ void Game::Button1Click() {
     if (allDone) state_.AllCorrect = 1;
 }
 
-void Game::Button2Click() { view_.SetWindowVisible(FeedbackWindow::Form3, 1); }
+void Game::Button2Click() { view_.SetWindowVisible(FeedbackWindow::Form3, Visibility::Shown); }
 
 }  // namespace game

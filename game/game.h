@@ -38,7 +38,7 @@ public:
 private:
     void MoveTile(Tile tile, int left, int top);
     void SetSlot(int slot, Holder holder);
-    std::optional<Symbol> Expected(const BoxSpec& box) const;
+    std::optional<Symbol> Expected(const AnswerBox& box) const;
 
     GameState& state_;
     BoardView& view_;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "geometry.h"
+#include "board.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@ void Game::Timer1Timer() {
     view_.ShowStatus(StatusField::Edit1, std::to_string(state_.AllCorrect));
     view_.DrawGrid();
     if (state_.AllCorrect == 1) ++state_.SuccessTicks;
-    if (state_.SuccessTicks > 0) view_.SetWindowVisible(FeedbackWindow::Form2, 1);
+    if (state_.SuccessTicks > 0) view_.SetWindowVisible(FeedbackWindow::Form2, Visibility::Shown);
     if (state_.SuccessTicks > 3) Button3Click();
     if (state_.SuccessTicks > 4) {
-        view_.SetWindowVisible(FeedbackWindow::Form2, 0);
+        view_.SetWindowVisible(FeedbackWindow::Form2, Visibility::Hidden);
         state_.AllCorrect = 0;
         state_.SuccessTicks = 0;
     }

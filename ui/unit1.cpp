@@ -14,12 +14,12 @@ using platform::Rect;
 
 namespace {
 
-struct HolderSpec {
+struct HolderLayout {
     int left, top;
     const pictures::Bitmap& (*picture)();
     bool visible;
 };
-const HolderSpec kHolders[] = {
+const HolderLayout kHolders[] = {
     {320, 152, pictures::RedApple, false},   // Image32
     {360, 152, pictures::GreenApple, false}, // Image33
     {424, 16, pictures::Empty, true},        // Image34: shows nothing all the same
@@ -27,14 +27,14 @@ const HolderSpec kHolders[] = {
 
 // The hidden buttons whose click handlers are the game's operations. Never shown, so
 // no click reaches them; the game calls the operations directly.
-struct HiddenButtonSpec {
+struct HiddenButton {
     const char* caption;
     Rect bounds;
     const char* fontFamily;  // null: the window's font
     int fontHeight;
     void (game::Game::*onClick)();
 };
-const HiddenButtonSpec kHiddenButtons[] = {
+const HiddenButton kHiddenButtons[] = {
     {"1", {80, 152, 33, 33}, fonts::kHeavyGothic, 21, &game::Game::BitBtn1Click},   // BitBtn1
     {"ＧＯ", {400, 152, 49, 33}, fonts::kRounded, 19, &game::Game::BitBtn2Click},   // BitBtn2
     {"3", {120, 152, 33, 33}, fonts::kRounded, 19, &game::Game::BitBtn3Click},      // BitBtn3
@@ -44,11 +44,11 @@ const HiddenButtonSpec kHiddenButtons[] = {
     {"Button4", {216, 168, 49, 17}, nullptr, 0, nullptr},
 };
 
-struct EditSpec {
+struct HiddenEdit {
     const char* text;
     Rect bounds;
 };
-const EditSpec kEdits[] = {
+const HiddenEdit kEdits[] = {
     {"Edit1", {392, 112, 57, 20}},  // receives AllCorrect on every tick
     {"Edit2", {392, 88, 57, 20}},   // receives SuccessTicks on every tick
 };
@@ -86,7 +86,7 @@ void TForm1::CreateFrame() {
 }
 
 void TForm1::CreatePictures() {
-    for (const game::TileSpec& entry : game::kTiles) {
+    for (const game::TileLayout& entry : game::kTiles) {
         auto& tile = *tiles_.emplace_back(std::make_unique<platform::Picture>(*this));
         tile.setBounds({entry.homeLeft, entry.homeTop, kControlSize, kControlSize});
         tile.setPicture(ToSharedImage(SymbolPicture(entry.symbol)));
@@ -106,7 +106,7 @@ void TForm1::CreatePictures() {
         slot.setBounds({left, game::kSlotTop, kControlSize, kControlSize});
         slot.setEnabled(false);
     }
-    for (const HolderSpec& entry : kHolders) {
+    for (const HolderLayout& entry : kHolders) {
         auto& holder = *holders_.emplace_back(std::make_unique<platform::Picture>(*this));
         holder.setBounds({entry.left, entry.top, kControlSize, kControlSize});
         holder.setPicture(ToSharedImage(entry.picture()));
@@ -116,7 +116,7 @@ void TForm1::CreatePictures() {
 }
 
 void TForm1::CreateHiddenControls() {
-    for (const HiddenButtonSpec& entry : kHiddenButtons) {
+    for (const HiddenButton& entry : kHiddenButtons) {
         auto& button = *buttons_.emplace_back(std::make_unique<platform::Button>(*this));
         button.setVisible(false);
         button.setBounds(entry.bounds);
@@ -124,7 +124,7 @@ void TForm1::CreateHiddenControls() {
         if (entry.fontFamily) button.setFont({entry.fontFamily, entry.fontHeight, false});
         if (entry.onClick) button.onClick = [this, op = entry.onClick](platform::Control&) { (game_.*op)(); };
     }
-    for (const EditSpec& entry : kEdits) {
+    for (const HiddenEdit& entry : kEdits) {
         auto& edit = *edits_.emplace_back(std::make_unique<platform::Edit>(*this));
         edit.setVisible(false);
         edit.setBounds(entry.bounds);
@@ -155,9 +155,9 @@ void TForm1::DrawGrid() {
     }
 }
 
-void TForm1::SetWindowVisible(game::FeedbackWindow window, int visible) {
+void TForm1::SetWindowVisible(game::FeedbackWindow window, game::Visibility visibility) {
     platform::Form& form = window == game::FeedbackWindow::Form2 ? static_cast<platform::Form&>(*Form2) : *Form3;
-    form.setVisible(visible == 1);
+    form.setVisible(visibility == game::Visibility::Shown);
 }
 
 void TForm1::ShowStatus(game::StatusField field, const std::string& text) {

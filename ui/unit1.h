@@ -29,7 +29,7 @@ public:
     void PlaceTile(game::Tile tile, int left, int top) override;
     void ShowSlot(game::Slot slot, game::Holder holder) override;
     void DrawGrid() override;
-    void SetWindowVisible(game::FeedbackWindow window, int visible) override;
+    void SetWindowVisible(game::FeedbackWindow window, game::Visibility visibility) override;
     void ShowStatus(game::StatusField field, const std::string& text) override;
 
     // One set of mouse handlers for all 22 tiles; the sender tells the tile.

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/geometry.h"
+#include "game/board.h"
 
 namespace floor_sdl {
 

@@ -36,7 +36,7 @@ Point OverSlot(ByteStream& s) {
 // Where the pointer puts a carried tile's top-left corner into a box's drop zone, or
 // just past its edges.
 Point OverBox(ByteStream& s) {
-    const game::BoxSpec& box = game::kBoxes[s.below(game::kBoxCount)];
+    const game::AnswerBox& box = game::kBoxes[s.below(game::kBoxCount)];
     const int left = s.between(box.zoneLeftMin - 1, box.zoneLeftMax + 1);
     const int top = s.between(game::kZoneTopMin - 1, game::kZoneTopMax + 1);
     return HeadlessProgram::OnBoard(left + 16, top + 16);

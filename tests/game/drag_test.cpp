@@ -1,5 +1,7 @@
 #include <ostream>
 
+#include "board_facts.h"
+#include "param_name.h"
 #include "recording_board_view.h"
 
 namespace game::testing {
@@ -60,15 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"top_one_pixel_in", 100, -32, true}, ReachCase{"top_out", 100, -33, false},
                       ReachCase{"bottom_one_pixel_in", 100, 280, true}, ReachCase{"bottom_out", 100, 281, false},
                       ReachCase{"far_away", -5000, 9000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::ParamName{});
 
 TEST_F(GameTest, AnyTileFollowsThePointer) {
     for (int i = 0; i < kTileCount; ++i) {
         const Tile tile = static_cast<Tile>(i);
         game.TileMouseDown(tile);
         game.TileMouseMove(tile, 40, -10);
-        EXPECT_EQ(state.Left(tile), kTiles[i].homeLeft + 24);
-        EXPECT_EQ(state.Top(tile), kTiles[i].homeTop - 26);
+        EXPECT_EQ(state.Left(tile), board_facts::kTiles[i].homeLeft + 24) << board_facts::kTiles[i].control;
+        EXPECT_EQ(state.Top(tile), board_facts::kTiles[i].homeTop - 26) << board_facts::kTiles[i].control;
         game.TileMouseUp(tile);
     }
 }

@@ -2,6 +2,8 @@
 #include <array>
 #include <ostream>
 
+#include "board_facts.h"
+#include "param_name.h"
 #include "recording_board_view.h"
 
 namespace game::testing {
@@ -30,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, DropZoneTest,
                                            ZoneCase{"box1_first", 51, 51, 1}, ZoneCase{"left_of_box1", 50, 100, 0},
                                            ZoneCase{"box5_last", 349, 100, 5}, ZoneCase{"right_of_box5", 350, 100, 0},
                                            ZoneCase{"between_3_and_4", 230, 100, 0}, ZoneCase{"box4", 289, 51, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 // Every judged drop below plays the problem 3 + 4 = 7.
 struct JudgeCase {
@@ -56,7 +58,7 @@ TEST_P(JudgeTest, JudgesByTheReleasedTilesSymbol) {
     EXPECT_EQ(state.DropBox, c.box);
     EXPECT_EQ(state.BoxDone[c.box - 1], c.correct ? 1 : 0);
     EXPECT_EQ(view.Form3Shown(), !c.correct);
-    EXPECT_EQ(view.calls.back(), c.correct ? "DrawGrid" : "SetWindowVisible(Form3,1)");
+    EXPECT_EQ(view.calls.back(), c.correct ? "DrawGrid" : "SetWindowVisible(Form3,Shown)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,18 +74,60 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgeCase{"equals_in_plus_box", Tile::Image23, 130, 2, false},
                       JudgeCase{"plus_in_equals_box", Tile::Image22, 250, 4, false},
                       JudgeCase{"three_box3", Tile::Image5, 200, 3, false},
-                      JudgeCase{"eight_box5", Tile::Image10, 310, 5, false},
-                      // A 4 released at the home Left of a 3 (136) is still a 4.
-                      JudgeCase{"four_at_home_left_of_three", Tile::Image16, 96, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      JudgeCase{"eight_box5", Tile::Image10, 310, 5, false}),
+    test_support::ParamName{});
 
-// The 1 stands at home at Left 56: a 3 released in box 1 at that same Left is still wrong.
-TEST_F(GameTest, WrongTileSharingTheLeftOfAnExpectedTileIsWrong) {
-    StartProblem(1, 1);
-    DropAt(FirstRow(3), 56, 100);
-    EXPECT_EQ(state.BoxDone[0], 0);
-    EXPECT_TRUE(view.Form3Shown());
+// A wrong tile released at exactly the Left of a right tile, so that only the symbols
+// tell them apart. Each case plays 3 + 4 = 7: it parks the right tile at the middle Left
+// of the box's zone but below every zone (Top 160), releases the wrong tile into the box
+// at that same Left, then releases the parked right tile into the box at that Left too.
+struct SameLeftCase {
+    const char* name;
+    int box;
+    Tile wrong;
+    Tile right;
+};
+
+std::ostream& operator<<(std::ostream& out, const SameLeftCase& c) {
+    return out << "box " << c.box << ": Image" << static_cast<int>(c.wrong) + 2 << " wrong, Image"
+               << static_cast<int>(c.right) + 2 << " right";
 }
+
+class SameLeftTest : public GameTest, public ::testing::WithParamInterface<SameLeftCase> {};
+
+TEST_P(SameLeftTest, WrongTileIsWrongAndRightTileRightAtTheSameLeft) {
+    const SameLeftCase& c = GetParam();
+    const board_facts::DropZone& zone = board_facts::kDropZones[c.box - 1];
+    const int left = (zone.leftMin + zone.leftMax) / 2;
+    StartProblem(3, 4);
+
+    DropAt(c.right, left, 160);
+    ASSERT_FALSE(view.Form3Shown());
+    DropAt(c.wrong, left, 100);
+    ASSERT_EQ(state.Left(c.right), state.Left(c.wrong));
+    EXPECT_EQ(state.DropBox, c.box);
+    EXPECT_TRUE(view.Form3Shown());
+    EXPECT_EQ(state.BoxDone[c.box - 1], 0);
+
+    view.calls.clear();
+    DropAt(c.right, left, 100);
+    EXPECT_FALSE(view.Form3Shown());
+    EXPECT_EQ(state.BoxDone[c.box - 1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problem3Plus4, SameLeftTest,
+    ::testing::Values(SameLeftCase{"box1_wrong_first_row_4_right_second_row_3", 1, Tile::Image6, Tile::Image15},
+                      SameLeftCase{"box1_wrong_second_row_8_right_first_row_3", 1, Tile::Image20, Tile::Image5},
+                      SameLeftCase{"box2_wrong_first_row_3_right_plus", 2, Tile::Image5, Tile::Image22},
+                      SameLeftCase{"box2_wrong_second_row_equals_right_plus", 2, Tile::Image23, Tile::Image22},
+                      SameLeftCase{"box3_wrong_first_row_3_right_second_row_4", 3, Tile::Image5, Tile::Image16},
+                      SameLeftCase{"box3_wrong_second_row_7_right_first_row_4", 3, Tile::Image19, Tile::Image6},
+                      SameLeftCase{"box4_wrong_first_row_plus_right_equals", 4, Tile::Image22, Tile::Image23},
+                      SameLeftCase{"box4_wrong_second_row_2_right_equals", 4, Tile::Image14, Tile::Image23},
+                      SameLeftCase{"box5_wrong_first_row_8_right_second_row_7", 5, Tile::Image10, Tile::Image19},
+                      SameLeftCase{"box5_wrong_second_row_4_right_first_row_7", 5, Tile::Image16, Tile::Image9}),
+    test_support::ParamName{});
 
 TEST_F(GameTest, DropInNoZoneOnlyRedrawsTheGrid) {
     StartProblem(1, 1);

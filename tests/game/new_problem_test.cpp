@@ -1,5 +1,8 @@
+#include <cstdint>
 #include <ostream>
 
+#include "board_facts.h"
+#include "param_name.h"
 #include "recording_board_view.h"
 
 namespace game::testing {
@@ -12,28 +15,39 @@ TEST(GameStateTest, StartsEmptyWithTilesHomeOutsideEveryBox) {
         EXPECT_EQ(value, 0);
     for (int done : state.BoxDone) EXPECT_EQ(done, 0);
     for (int i = 0; i < kTileCount; ++i) {
-        EXPECT_EQ(state.TileLeft[i], kTiles[i].homeLeft);
-        EXPECT_EQ(state.TileTop[i], kTiles[i].homeTop);
-        EXPECT_EQ(BoxAt(state.TileLeft[i], state.TileTop[i]), 0) << "tile " << i;
+        const board_facts::Tile& home = board_facts::kTiles[i];
+        EXPECT_EQ(state.TileLeft[i], home.homeLeft) << home.control;
+        EXPECT_EQ(state.TileTop[i], home.homeTop) << home.control;
+        EXPECT_EQ(BoxAt(state.TileLeft[i], state.TileTop[i]), 0) << home.control;
     }
     for (Holder picture : state.SlotPicture) EXPECT_EQ(picture, Holder::Image34);
+}
+
+// The generator's rule, step by step: seed := seed * 134775813 + 1 (mod 2^32).
+std::uint32_t SeedAfterDraws(std::uint32_t seed, int draws) {
+    for (int i = 0; i < draws; ++i) seed = seed * 134775813u + 1u;
+    return seed;
 }
 
 struct DrawCase {
     const char* name;
     TimeOfDay clock;
+    std::uint32_t clockSeed;  // milliseconds since midnight
     int lastA, lastB;
     int expectedA, expectedB;
+    int pass;  // the pass of the drawing loop that is accepted
 };
 
 std::ostream& operator<<(std::ostream& out, const DrawCase& c) {
     return out << c.name << ": previous " << c.lastA << "+" << c.lastB << " -> " << c.expectedA << "+"
-               << c.expectedB;
+               << c.expectedB << " on pass " << c.pass;
 }
 
 class WorkedExampleTest : public GameTest, public ::testing::WithParamInterface<DrawCase> {};
 
-TEST_P(WorkedExampleTest, DrawsTheExpectedProblem) {
+// Every pass draws exactly twice, so the seed left behind tells on which pass the
+// problem was accepted.
+TEST_P(WorkedExampleTest, DrawsTheExpectedProblemOnTheExpectedPass) {
     const DrawCase& c = GetParam();
     now = c.clock;
     state.LastA = c.lastA;
@@ -43,14 +57,17 @@ TEST_P(WorkedExampleTest, DrawsTheExpectedProblem) {
     EXPECT_EQ(state.AddendB, c.expectedB);
     EXPECT_EQ(state.LastA, c.expectedA);
     EXPECT_EQ(state.LastB, c.expectedB);
+    EXPECT_EQ(random.seed, SeedAfterDraws(c.clockSeed, 2 * c.pass));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, WorkedExampleTest,
-                         ::testing::Values(DrawCase{"midnight_first", {0, 0, 0, 0}, 0, 0, 1, 1},
-                                           DrawCase{"midnight_after_1_1", {0, 0, 0, 0}, 1, 1, 3, 5},
-                                           DrawCase{"noon_first", {12, 34, 56, 789}, 0, 0, 4, 2},
-                                           DrawCase{"noon_after_4_2", {12, 34, 56, 789}, 4, 2, 3, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Each row: clock, its seed, previous problem, the problem drawn, the pass that accepts it.
+INSTANTIATE_TEST_SUITE_P(
+    Clock, WorkedExampleTest,
+    ::testing::Values(DrawCase{"midnight_first", {0, 0, 0, 0}, 0, 0, 0, 1, 1, 1},
+                      DrawCase{"midnight_after_1_1", {0, 0, 0, 0}, 0, 1, 1, 3, 5, 3},
+                      DrawCase{"noon_first", {12, 34, 56, 789}, 45296789, 0, 0, 4, 2, 1},
+                      DrawCase{"noon_after_4_2", {12, 34, 56, 789}, 45296789, 4, 2, 3, 1, 2}),
+    test_support::ParamName{});
 
 TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
     RandomSource random([] { return TimeOfDay{23, 59, 59, 999}; });
@@ -58,15 +75,33 @@ TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
     EXPECT_EQ(random.seed, 86399999u);
 }
 
-TEST(RandomSourceTest, DrawStaysBelowNForExtremeSeeds) {
-    RandomSource random;
-    for (std::uint32_t seed : {0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
-        for (int n = 1; n <= 9; ++n) {
-            random.seed = seed;
-            const int value = random.Draw(n);
-            EXPECT_GE(value, 0);
-            EXPECT_LT(value, n);
-        }
+// Draw(n) steps the seed to seed * 134775813 + 1 (mod 2^32) and returns the high 32 bits
+// of the 64-bit product n * seed. Worked out by hand; the products far past 2^32 check
+// that the step wraps and that the draw keeps all 64 bits of its product.
+TEST(RandomSourceTest, DrawStepsTheSeedAndScalesItToN) {
+    struct Step {
+        std::uint32_t seed;
+        int n;
+        std::uint32_t nextSeed;
+        int value;
+    };
+    const Step steps[] = {
+        {0, 8, 1, 0},  // 8 * 1 < 2^32
+        // 45296789 * 134775813 + 1 = 6104911563764458, which is 1421410 * 2^32 + 2099557098;
+        // 8 * 2099557098 = 16796456784 = 3 * 2^32 + 3911554896.
+        {45296789, 8, 2099557098, 3},
+        // 2^31 times an odd number is 2^31 (mod 2^32); 8 * (2^31 + 1) = 4 * 2^32 + 8.
+        {0x80000000u, 8, 0x80000001u, 4},
+        // (2^32 - 1) * 134775813 + 1 = -134775812 (mod 2^32) = 4160191484 = 0.9686... * 2^32.
+        {0xFFFFFFFFu, 8, 4160191484u, 7},
+        {0xFFFFFFFFu, 9, 4160191484u, 8},
+        {0xFFFFFFFFu, 1, 4160191484u, 0},
+    };
+    for (const Step& s : steps) {
+        RandomSource random;
+        random.seed = s.seed;
+        EXPECT_EQ(random.Draw(s.n), s.value) << "seed " << s.seed << ", n " << s.n;
+        EXPECT_EQ(random.seed, s.nextSeed) << "seed " << s.seed;
     }
 }
 
@@ -99,16 +134,20 @@ TEST_F(GameTest, NewProblemResetsTheBoardInOrder) {
     now = {0, 0, 0, 0};  // draws 1 + 1
     game.BitBtn2Click();
 
+    // The first row left to right with the plus last, then the second with the equals last.
+    const int homeOrder[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23};
     std::vector<std::string> expected;
-    for (Tile tile : kHomeOrder)
-        expected.push_back("PlaceTile(" + std::to_string(static_cast<int>(tile) + 2) + "," +
-                           std::to_string(Entry(tile).homeLeft) + "," + std::to_string(Entry(tile).homeTop) + ")");
+    for (int control : homeOrder) {
+        const board_facts::Tile& home = board_facts::kTiles[control - 2];
+        expected.push_back("PlaceTile(" + std::to_string(control) + "," + std::to_string(home.homeLeft) + "," +
+                           std::to_string(home.homeTop) + ")");
+    }
     expected.push_back("DrawGrid");
     for (int slot = 1; slot <= 9; ++slot) expected.push_back("ShowSlot(" + std::to_string(slot) + ",Image34)");
     expected.push_back("ShowSlot(1,Image32)");
     expected.push_back("ShowSlot(2,Image33)");
     EXPECT_EQ(view.calls, expected);
-    EXPECT_EQ(state.Left(Tile::Image5), Entry(Tile::Image5).homeLeft);
+    EXPECT_EQ(state.Left(Tile::Image5), 136);
     for (int done : state.BoxDone) EXPECT_EQ(done, 0);
 }
 

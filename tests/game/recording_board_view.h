@@ -12,6 +12,7 @@
 namespace game::testing {
 
 inline const char* Name(FeedbackWindow window) { return window == FeedbackWindow::Form2 ? "Form2" : "Form3"; }
+inline const char* Name(Visibility visibility) { return visibility == Visibility::Shown ? "Shown" : "Hidden"; }
 inline const char* Name(StatusField field) { return field == StatusField::Edit1 ? "Edit1" : "Edit2"; }
 inline const char* Name(Holder holder) {
     switch (holder) {
@@ -32,8 +33,8 @@ public:
         calls.push_back("ShowSlot(" + std::to_string(static_cast<int>(slot) + 1) + "," + Name(holder) + ")");
     }
     void DrawGrid() override { calls.push_back("DrawGrid"); }
-    void SetWindowVisible(FeedbackWindow window, int visible) override {
-        calls.push_back(std::string("SetWindowVisible(") + Name(window) + "," + std::to_string(visible) + ")");
+    void SetWindowVisible(FeedbackWindow window, Visibility visibility) override {
+        calls.push_back(std::string("SetWindowVisible(") + Name(window) + "," + Name(visibility) + ")");
     }
     void ShowStatus(StatusField field, const std::string& text) override {
         calls.push_back(std::string("ShowStatus(") + Name(field) + "," + text + ")");
@@ -44,7 +45,7 @@ public:
         for (const auto& c : calls) n += c == call;
         return n;
     }
-    bool Form3Shown() const { return Count("SetWindowVisible(Form3,1)") > 0; }
+    bool Form3Shown() const { return Count("SetWindowVisible(Form3,Shown)") > 0; }
 
     std::vector<std::string> calls;
 };

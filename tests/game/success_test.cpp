@@ -50,8 +50,8 @@ TEST_F(SuccessSequenceTest, RunsFiveTicksThenRests) {
         EXPECT_EQ(state.AllCorrect, e.allCorrect);
         EXPECT_EQ(view.calls.front(), "ShowStatus(Edit1," + std::to_string(tick < 5 ? 1 : 0) + ")");
         EXPECT_EQ(view.calls.back(), "ShowStatus(Edit2," + std::to_string(e.successTicks) + ")");
-        EXPECT_EQ(view.Count("SetWindowVisible(Form2,1)"), tick < 5 ? 1 : 0);
-        EXPECT_EQ(view.Count("SetWindowVisible(Form2,0)"), e.form2Hidden ? 1 : 0);
+        EXPECT_EQ(view.Count("SetWindowVisible(Form2,Shown)"), tick < 5 ? 1 : 0);
+        EXPECT_EQ(view.Count("SetWindowVisible(Form2,Hidden)"), e.form2Hidden ? 1 : 0);
         EXPECT_EQ(NewProblems(), e.newProblems);
     }
 }
@@ -61,9 +61,9 @@ TEST_F(SuccessSequenceTest, FifthTickShowsStartsAndHidesInThatOrder) {
     for (int tick = 0; tick < 4; ++tick) game.Timer1Timer();
     view.calls.clear();
     game.Timer1Timer();
-    const auto shown = std::find(view.calls.begin(), view.calls.end(), "SetWindowVisible(Form2,1)");
+    const auto shown = std::find(view.calls.begin(), view.calls.end(), "SetWindowVisible(Form2,Shown)");
     const auto placed = std::find(view.calls.begin(), view.calls.end(), "PlaceTile(2,16,192)");
-    const auto hidden = std::find(view.calls.begin(), view.calls.end(), "SetWindowVisible(Form2,0)");
+    const auto hidden = std::find(view.calls.begin(), view.calls.end(), "SetWindowVisible(Form2,Hidden)");
     EXPECT_LT(shown, placed);
     EXPECT_LT(placed, hidden);
     EXPECT_NE(hidden, view.calls.end());

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game/geometry.h"
+#include "game/board.h"
 #include "platform/application.h"
 #include "platform/headless.h"
 #include "ui/forms.h"

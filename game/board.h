@@ -1,6 +1,7 @@
-// The board's fixed geometry: tiles, counter slots, picture holders, answer boxes
-// and the grid lines, as tables. Coordinates are pixels in the main window's client
-// area, origin at the top-left, y growing downward; a position is a top-left corner.
+// The board: its domain types (tiles, symbols, counter slots, picture holders, answer
+// boxes), their fixed tables, the drop-zone rule and the grid lines. Coordinates are
+// pixels in the main window's client area, origin at the top-left, y growing downward;
+// a position is a top-left corner.
 #pragma once
 
 #include <array>
@@ -26,7 +27,8 @@ enum class Symbol { Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digi
 
 constexpr Symbol DigitSymbol(int digit) { return static_cast<Symbol>(digit); }
 
-struct TileSpec {
+// A tile's symbol and its home position.
+struct TileLayout {
     Symbol symbol;
     int homeLeft;
     int homeTop;
@@ -37,8 +39,8 @@ inline constexpr int kSecondRowTop = 232;
 constexpr int DigitHomeLeft(int digit) { return 16 + 40 * digit; }
 
 // Indexed by Tile. The two tiles of digit d are Image(2+d) in the first row and Image(12+d) in the second.
-inline constexpr std::array<TileSpec, kTileCount> kTiles = [] {
-    std::array<TileSpec, kTileCount> tiles{};
+inline constexpr std::array<TileLayout, kTileCount> kTiles = [] {
+    std::array<TileLayout, kTileCount> tiles{};
     for (int d = 0; d <= 9; ++d) {
         tiles[d] = {DigitSymbol(d), DigitHomeLeft(d), kFirstRowTop};
         tiles[10 + d] = {DigitSymbol(d), DigitHomeLeft(d), kSecondRowTop};
@@ -49,7 +51,7 @@ inline constexpr std::array<TileSpec, kTileCount> kTiles = [] {
 }();
 
 // A tile's row of kTiles: its symbol and its home.
-constexpr const TileSpec& Entry(Tile tile) { return kTiles[static_cast<int>(tile)]; }
+constexpr const TileLayout& Entry(Tile tile) { return kTiles[static_cast<int>(tile)]; }
 
 // The order in which the tiles are put home: the first row left to right, then the second.
 inline constexpr std::array<Tile, kTileCount> kHomeOrder = {
@@ -75,9 +77,10 @@ enum class Holder {
 // What an answer box wants to receive.
 enum class Expects { AddendA, Plus, AddendB, Equals, Sum };
 
-// A tile counts as dropped into a box when its top-left corner lies strictly inside the
-// box's drop zone: the box shifted 20 pixels left, from 30 above its top to 10 above its bottom.
-struct BoxSpec {
+// What an answer box expects and its drop zone. A tile counts as dropped into a box when
+// its top-left corner lies strictly inside the zone: the box shifted 20 pixels left, from
+// 30 above its top to 10 above its bottom; the Top range is the same for every box.
+struct AnswerBox {
     Expects expects;
     int zoneLeftMin;  // exclusive
     int zoneLeftMax;  // exclusive
@@ -87,7 +90,7 @@ inline constexpr int kZoneTopMin = 50;   // exclusive
 inline constexpr int kZoneTopMax = 140;  // exclusive
 
 // Box n (1..5) is kBoxes[n - 1].
-inline constexpr std::array<BoxSpec, kBoxCount> kBoxes = {{
+inline constexpr std::array<AnswerBox, kBoxCount> kBoxes = {{
     {Expects::AddendA, 50, 110},
     {Expects::Plus, 110, 170},
     {Expects::AddendB, 170, 230},
@@ -99,7 +102,7 @@ inline constexpr std::array<BoxSpec, kBoxCount> kBoxes = {{
 constexpr int BoxAt(int left, int top) {
     if (top <= kZoneTopMin || top >= kZoneTopMax) return 0;
     for (int box = 1; box <= kBoxCount; ++box) {
-        const BoxSpec& entry = kBoxes[box - 1];
+        const AnswerBox& entry = kBoxes[box - 1];
         if (left > entry.zoneLeftMin && left < entry.zoneLeftMax) return box;
     }
     return 0;
