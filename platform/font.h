@@ -23,13 +23,13 @@ public:
     // alias rules map the families it asks for to installed substitutes; failing that,
     // any face that covers the text. Never fails: with no installed face that covers
     // the text it returns a font that draws nothing, and says so once a run on stderr.
-    static std::shared_ptr<const Font> Open(const FontSpec& request, std::string_view text);
+    static std::shared_ptr<const Font> open(const FontSpec& request, std::string_view text);
 
     virtual ~Font() = default;
 
     // The text in one line, as the colour with the glyphs' coverage as alpha, on a
     // transparent image as wide as the text and as high as the face's line.
-    virtual Image Render(std::string_view utf8, Color color) const = 0;
+    virtual Image render(std::string_view utf8, Color color) const = 0;
     // The line height and the baseline's distance from the top, in pixels.
     virtual int lineHeight() const = 0;
     virtual int ascent() const = 0;

@@ -28,7 +28,7 @@ constexpr FamilyAlias kAliases[] = {
 // Rules kept in memory: the program ships no config file. "same" binding keeps the
 // substitute as strong as the asked name, ahead of the generic families the
 // system rules append.
-std::string AliasRulesXml() {
+std::string aliasRulesXml() {
     std::string xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
     for (const FamilyAlias& alias : kAliases) {
         xml += std::string("<alias binding=\"same\"><family>") + alias.asked +
@@ -50,11 +50,11 @@ struct ConfigDeleter {
 // Loaded once, from fontconfig's caches; the alias rules go on top of the system's.
 // Destroyed at exit: fontconfig links charsets by offsets, not pointers, so a leak
 // checker would take the parts still held as lost.
-FcConfig* ProgramConfig() {
+FcConfig* programConfig() {
     static const std::unique_ptr<FcConfig, ConfigDeleter> config = [] {
         FcConfig* loaded = FcInitLoadConfigAndFonts();
         if (loaded) {
-            const std::string xml = AliasRulesXml();
+            const std::string xml = aliasRulesXml();
             FcConfigParseAndLoadFromMemory(loaded, reinterpret_cast<const FcChar8*>(xml.c_str()),
                                            FcTrue);
         }
@@ -72,33 +72,33 @@ struct CharSetDeleter {
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using CharSetPtr = std::unique_ptr<FcCharSet, CharSetDeleter>;
 
-CharSetPtr CharSetOf(std::string_view text) {
+CharSetPtr charSetOf(std::string_view text) {
     CharSetPtr charset(FcCharSetCreate());
-    for (char32_t cp : DecodeUtf8(text)) FcCharSetAddChar(charset.get(), cp);
+    for (char32_t cp : decodeUtf8(text)) FcCharSetAddChar(charset.get(), cp);
     return charset;
 }
 
 // Fontconfig ranks charset coverage above the family name, so the named family
 // wins only among the faces that cover the whole text.
-PatternPtr QueryPattern(FcConfig* config, const std::string& family, bool bold,
+PatternPtr queryPattern(FcConfig* config, const std::string& family, bool bold,
                         std::string_view text) {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, CharSetOf(text).get());
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, charSetOf(text).get());
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
 }
 
-int WeightOf(const FcPattern* pattern) {
+int weightOf(const FcPattern* pattern) {
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
     return weight;
 }
 
-bool BoolOf(const FcPattern* pattern, const char* object) {
+bool boolOf(const FcPattern* pattern, const char* object) {
     FcBool value = FcFalse;
     FcPatternGetBool(pattern, object, 0, &value);
     return value;
@@ -107,12 +107,12 @@ bool BoolOf(const FcPattern* pattern, const char* object) {
 // The system's synthetic-bold rule, where present, marks the match for emboldening
 // and reports the asked weight as the face's. Without that rule the face keeps its
 // own weight, so compare it with what was asked, after the alias rules raised it.
-bool NeedsEmboldening(const FcPattern* query, const FcPattern* match) {
-    if (BoolOf(match, FC_EMBOLDEN)) return true;
-    return WeightOf(query) >= FC_WEIGHT_BOLD && WeightOf(match) < FC_WEIGHT_DEMIBOLD;
+bool needsEmboldening(const FcPattern* query, const FcPattern* match) {
+    if (boolOf(match, FC_EMBOLDEN)) return true;
+    return weightOf(query) >= FC_WEIGHT_BOLD && weightOf(match) < FC_WEIGHT_DEMIBOLD;
 }
 
-std::string StringOf(const FcPattern* pattern, const char* object) {
+std::string stringOf(const FcPattern* pattern, const char* object) {
     FcChar8* value = nullptr;
     if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch) return {};
     return reinterpret_cast<const char*>(value);
@@ -120,20 +120,20 @@ std::string StringOf(const FcPattern* pattern, const char* object) {
 
 }  // namespace
 
-std::optional<FaceChoice> FindFace(const std::string& family, bool bold, std::string_view text) {
-    FcConfig* config = ProgramConfig();
+std::optional<FaceChoice> findFace(const std::string& family, bool bold, std::string_view text) {
+    FcConfig* config = programConfig();
     if (!config) return std::nullopt;
-    const PatternPtr query = QueryPattern(config, family, bold, text);
+    const PatternPtr query = queryPattern(config, family, bold, text);
     FcResult result = FcResultNoMatch;
     const PatternPtr match(FcFontMatch(config, query.get(), &result));
     if (!match) return std::nullopt;
 
     FaceChoice choice;
-    choice.file = StringOf(match.get(), FC_FILE);
+    choice.file = stringOf(match.get(), FC_FILE);
     if (choice.file.empty()) return std::nullopt;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &choice.index);
-    choice.family = StringOf(match.get(), FC_FAMILY);
-    choice.syntheticBold = NeedsEmboldening(query.get(), match.get());
+    choice.family = stringOf(match.get(), FC_FAMILY);
+    choice.syntheticBold = needsEmboldening(query.get(), match.get());
     return choice;
 }
 

@@ -25,7 +25,7 @@ bool RenderedText::setColor(Color color) {
 
 const Image& RenderedText::image() const {
     if (stale_) {
-        image_ = text_.empty() ? Image() : Font::Open(font_, text_)->Render(text_, color_);
+        image_ = text_.empty() ? Image() : Font::open(font_, text_)->render(text_, color_);
         stale_ = false;
     }
     return image_;

@@ -21,7 +21,7 @@ struct Ink {
     int height() const { return top < 0 ? 0 : bottom - top + 1; }
 };
 
-Ink InkOf(const Image& image) {
+Ink inkOf(const Image& image) {
     Ink ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -66,19 +66,19 @@ class LabelFontTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelFontTest, ChoosesTheSubstituteAndDrawsEveryGlyph) {
     const LabelCase& c = GetParam();
-    const auto font = Font::Open(c.request, c.text);
+    const auto font = Font::open(c.request, c.text);
 
     EXPECT_EQ(font->chosenFamily(), c.expectedFamily);
-    EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "some glyph would be a box";
-    const Image image = font->Render(c.text, kWhite);
-    EXPECT_GT(InkOf(image).coverage, 0);
+    EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "some glyph would be a box";
+    const Image image = font->render(c.text, kWhite);
+    EXPECT_GT(inkOf(image).coverage, 0);
     EXPECT_EQ(image.height(), font->lineHeight());
 }
 
 TEST_P(LabelFontTest, HonoursThePixelHeight) {
     const LabelCase& c = GetParam();
     const int em = c.request.pixelHeight;
-    const auto font = Font::Open(c.request, c.text);
+    const auto font = Font::open(c.request, c.text);
 
     EXPECT_GE(font->lineHeight(), em);
     EXPECT_LE(font->lineHeight(), em * 3 / 2);
@@ -86,7 +86,7 @@ TEST_P(LabelFontTest, HonoursThePixelHeight) {
     EXPECT_LE(font->ascent(), font->lineHeight());
     // Digits, kana and full-width letters stand between about half and all of the em;
     // a point-versus-pixel mix-up would push them past it.
-    const Ink ink = InkOf(font->Render(c.text, kWhite));
+    const Ink ink = inkOf(font->render(c.text, kWhite));
     EXPECT_GE(ink.height(), em / 2);
     EXPECT_LE(ink.height(), em + 1);
 }
@@ -120,8 +120,8 @@ class FontWeightTest : public ::testing::TestWithParam<WeightCase> {};
 
 TEST_P(FontWeightTest, HeavierDrawsMoreInk) {
     const WeightCase& c = GetParam();
-    const long heavy = InkOf(Font::Open(c.heavier, c.text)->Render(c.text, kWhite)).coverage;
-    const long light = InkOf(Font::Open(c.lighter, c.text)->Render(c.text, kWhite)).coverage;
+    const long heavy = inkOf(Font::open(c.heavier, c.text)->render(c.text, kWhite)).coverage;
+    const long light = inkOf(Font::open(c.lighter, c.text)->render(c.text, kWhite)).coverage;
     EXPECT_GT(heavy, light + light / 10);
 }
 
@@ -152,11 +152,11 @@ class FontFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 
 TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
     const FallbackCase& c = GetParam();
-    const auto font = Font::Open({c.family, 16, false}, c.text);
+    const auto font = Font::open({c.family, 16, false}, c.text);
 
     EXPECT_NE(font->chosenFamily(), c.notFamily);
-    EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
-    EXPECT_GT(InkOf(font->Render(c.text, kBlack)).coverage, 0);
+    EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
+    EXPECT_GT(inkOf(font->render(c.text, kBlack)).coverage, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks),
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks
 // [SECTION] Rendering
 
 TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
-    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, "ＯＫ");
-    const Image image = font->Render("ＯＫ", kMaroon);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, false}, "ＯＫ");
+    const Image image = font->render("ＯＫ", kMaroon);
     bool sawSolid = false;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -181,39 +181,39 @@ TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
 
 // SDL_ttf lowers a line whose glyph reaches above the ascent; the image must not.
 TEST(FontRenderTest, AGlyphReachingAboveTheAscentKeepsTheBaseline) {
-    const auto font = Font::Open({"ＭＳ Ｐゴシック", 19, false}, "ÅA");
-    const Image tall = font->Render("ÅA", kBlack);
+    const auto font = Font::open({"ＭＳ Ｐゴシック", 19, false}, "ÅA");
+    const Image tall = font->render("ÅA", kBlack);
     EXPECT_EQ(tall.height(), font->lineHeight());
-    EXPECT_EQ(InkOf(tall).bottom, InkOf(font->Render("A", kBlack)).bottom);
+    EXPECT_EQ(inkOf(tall).bottom, inkOf(font->render("A", kBlack)).bottom);
 }
 
 TEST(FontRenderTest, EmptyTextGivesAnEmptyImage) {
-    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, "");
-    EXPECT_TRUE(font->Render("", kWhite).empty());
-    EXPECT_EQ(font->Render("", kWhite).width(), 0);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, false}, "");
+    EXPECT_TRUE(font->render("", kWhite).empty());
+    EXPECT_EQ(font->render("", kWhite).width(), 0);
 }
 
 TEST(FontRenderTest, MalformedUtf8StillDrawsWithoutCrashing) {
     const std::string text = "あ\xFF\xE3\x81";  // a stray byte and a cut-off kana
-    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, text);
-    EXPECT_GT(font->Render(text, kWhite).width(), 0);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, false}, text);
+    EXPECT_GT(font->render(text, kWhite).width(), 0);
 }
 
 TEST(FontOpenTest, RepeatedOpensShareOneFace) {
     const FontSpec request{"FC丸ゴシック体-H", 29, false};
-    EXPECT_EQ(Font::Open(request, "あってるよ"), Font::Open(request, "あってるよ"));
+    EXPECT_EQ(Font::open(request, "あってるよ"), Font::open(request, "あってるよ"));
     // Another text that the same face covers reuses the opened face too.
-    EXPECT_EQ(Font::Open(request, "あってるよ"), Font::Open(request, "ちがうよ"));
+    EXPECT_EQ(Font::open(request, "あってるよ"), Font::open(request, "ちがうよ"));
 }
 
 TEST(BlankFontTest, MeasuresLikeAJapaneseFaceButDrawsNothing) {
-    const auto blank = MakeBlankFont(16);
-    const Image image = blank->Render("ＯＫ1", kWhite);
+    const auto blank = makeBlankFont(16);
+    const Image image = blank->render("ＯＫ1", kWhite);
     EXPECT_EQ(image.width(), 16 + 16 + 8);
     EXPECT_EQ(image.height(), blank->lineHeight());
-    EXPECT_EQ(InkOf(image).coverage, 0);
+    EXPECT_EQ(inkOf(image).coverage, 0);
     EXPECT_EQ(blank->chosenFamily(), "");
-    EXPECT_FALSE(ProvidesAllGlyphs(*blank, "ＯＫ"));
+    EXPECT_FALSE(providesAllGlyphs(*blank, "ＯＫ"));
 }
 
 // [SECTION] UTF-8 decoding
@@ -241,7 +241,7 @@ const DecodeCase kDecodes[] = {
 class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeUtf8Test, DecodesOrReplaces) {
-    EXPECT_EQ(DecodeUtf8(GetParam().utf8), GetParam().expected);
+    EXPECT_EQ(decodeUtf8(GetParam().utf8), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, DecodeUtf8Test, ::testing::ValuesIn(kDecodes),
