@@ -15,15 +15,15 @@ namespace platform {
 
 namespace {
 
-using ChoiceKey = std::tuple<std::string, bool, std::string>;  // family, bold, text
+using ChoiceKey = std::tuple<std::string, FontWeight, std::string>;  // family, weight, text
 using FaceKey = std::tuple<std::string, int, int, bool>;       // file, index, size, bold
 
-const std::optional<FaceChoice>& cachedChoice(const FontSpec& request, std::string_view text) {
+const std::optional<FaceChoice>& cachedChoice(const FontRequest& request, std::string_view text) {
     static std::map<ChoiceKey, std::optional<FaceChoice>> choices;
-    ChoiceKey key{request.family, request.bold, std::string(text)};
+    ChoiceKey key{request.family, request.weight, std::string(text)};
     auto found = choices.find(key);
     if (found == choices.end()) {
-        found = choices.emplace(std::move(key), findFace(request.family, request.bold, text)).first;
+        found = choices.emplace(std::move(key), findFace(request.family, request.weight, text)).first;
     }
     return found->second;
 }
@@ -41,7 +41,7 @@ std::shared_ptr<const Font> cachedFace(const FaceChoice& choice, int pixelHeight
 
 // One line for the whole run, however many texts go without: a desktop without Japanese
 // fonts would otherwise repeat it for every label.
-void warnOnceNoFace(const FontSpec& request, std::string_view text) {
+void warnOnceNoFace(const FontRequest& request, std::string_view text) {
     static bool warned = false;
     if (warned) return;
     warned = true;
@@ -51,7 +51,7 @@ void warnOnceNoFace(const FontSpec& request, std::string_view text) {
 
 }  // namespace
 
-std::shared_ptr<const Font> Font::open(const FontSpec& request, std::string_view text) {
+std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_view text) {
     const int pixelHeight = std::max(1, request.pixelHeight);
     if (const std::optional<FaceChoice>& choice = cachedChoice(request, text)) {
         // Fontconfig offers its best face even when no face covers the text: boxes in

@@ -11,10 +11,15 @@
 
 namespace platform {
 
-struct FontSpec {
+enum class FontWeight { Regular, Bold };
+
+// What a control asks for: the face is chosen when its text is drawn.
+struct FontRequest {
     std::string family;    // as the windows name it, e.g. "ＭＳ ゴシック"
     int pixelHeight = 12;  // character (em) height in pixels
-    bool bold = false;     // synthetic bold where the face has none
+    FontWeight weight = FontWeight::Regular;  // Bold: synthetic bold where the face has none
+
+    bool operator==(const FontRequest&) const = default;
 };
 
 class Font {
@@ -23,7 +28,7 @@ public:
     // alias rules map the families it asks for to installed substitutes; failing that,
     // any face that covers the text. Never fails: with no installed face that covers
     // the text it returns a font that draws nothing, and says so once a run on stderr.
-    static std::shared_ptr<const Font> open(const FontSpec& request, std::string_view text);
+    static std::shared_ptr<const Font> open(const FontRequest& request, std::string_view text);
 
     virtual ~Font() = default;
 

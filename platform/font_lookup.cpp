@@ -80,11 +80,11 @@ CharSetPtr charSetOf(std::string_view text) {
 
 // Fontconfig ranks charset coverage above the family name, so the named family
 // wins only among the faces that cover the whole text.
-PatternPtr queryPattern(FcConfig* config, const std::string& family, bool bold,
+PatternPtr queryPattern(FcConfig* config, const std::string& family, FontWeight weight,
                         std::string_view text) {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, charSetOf(text).get());
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
@@ -120,10 +120,10 @@ std::string stringOf(const FcPattern* pattern, const char* object) {
 
 }  // namespace
 
-std::optional<FaceChoice> findFace(const std::string& family, bool bold, std::string_view text) {
+std::optional<FaceChoice> findFace(const std::string& family, FontWeight weight, std::string_view text) {
     FcConfig* config = programConfig();
     if (!config) return std::nullopt;
-    const PatternPtr query = queryPattern(config, family, bold, text);
+    const PatternPtr query = queryPattern(config, family, weight, text);
     FcResult result = FcResultNoMatch;
     const PatternPtr match(FcFontMatch(config, query.get(), &result));
     if (!match) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "font.h"
+
 namespace platform {
 
 struct FaceChoice {
@@ -18,6 +20,6 @@ struct FaceChoice {
 // The best installed face for `family` that covers every character of `text`:
 // the aliased substitute when it covers the text, else whichever face fontconfig
 // ranks best among those that do. Nothing when fontconfig finds no face at all.
-std::optional<FaceChoice> findFace(const std::string& family, bool bold, std::string_view text);
+std::optional<FaceChoice> findFace(const std::string& family, FontWeight weight, std::string_view text);
 
 }  // namespace platform

@@ -9,8 +9,8 @@ bool RenderedText::setText(std::string utf8) {
     return true;
 }
 
-bool RenderedText::setFont(FontSpec font) {
-    if (font.family == font_.family && font.pixelHeight == font_.pixelHeight && font.bold == font_.bold) return false;
+bool RenderedText::setFont(FontRequest font) {
+    if (font == font_) return false;
     font_ = std::move(font);
     stale_ = true;
     return true;

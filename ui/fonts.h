@@ -10,6 +10,6 @@ inline const char* const kGothic = "ＭＳ ゴシック";
 inline const char* const kRounded = "FC丸ゴシック体-H";
 inline const char* const kHeavyGothic = "ＤＦ平成ゴシック体W9";
 
-inline platform::FontSpec WindowFont() { return {kPGothic, 12, false}; }
+inline platform::FontRequest WindowFont() { return {kPGothic, 12, platform::FontWeight::Regular}; }
 
 }  // namespace ui::fonts

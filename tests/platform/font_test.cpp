@@ -39,27 +39,27 @@ Ink inkOf(const Image& image) {
 
 struct LabelCase {
     const char* name;
-    FontSpec request;
+    FontRequest request;
     const char* text;
     const char* expectedFamily;
 };
 
 std::ostream& operator<<(std::ostream& out, const LabelCase& c) {
     return out << c.name << ": \"" << c.text << "\" in \"" << c.request.family << "\" "
-               << c.request.pixelHeight << "px" << (c.request.bold ? " bold" : "");
+               << c.request.pixelHeight << "px" << (c.request.weight == FontWeight::Bold ? " bold" : "");
 }
 
 const LabelCase kLabels[] = {
-    {"form2_label1", {"FC丸ゴシック体-H", 29, false}, "あってるよ", "MotoyaLMaru"},
-    {"form3_label1", {"FC丸ゴシック体-H", 29, false}, "ちがうよ", "MotoyaLMaru"},
-    {"form3_label2", {"ＭＳ ゴシック", 16, true}, "すうじをもとに", "IPAGothic"},
-    {"form3_label3", {"ＭＳ ゴシック", 16, false}, "もどしてね。", "IPAGothic"},
-    {"form3_ok", {"ＭＳ ゴシック", 16, true}, "ＯＫ", "IPAGothic"},
-    {"bitbtn1", {"ＤＦ平成ゴシック体W9", 21, false}, "1", "IPAGothic"},
-    {"bitbtn2", {"FC丸ゴシック体-H", 19, false}, "ＧＯ", "MotoyaLMaru"},
-    {"bitbtn3", {"FC丸ゴシック体-H", 19, false}, "3", "MotoyaLMaru"},
-    {"form_font_latin", {"ＭＳ Ｐゴシック", 12, false}, "Edit1", "IPAPGothic"},
-    {"form_font_kana", {"ＭＳ Ｐゴシック", 12, false}, "ぴよぽこ", "IPAPGothic"},
+    {"form2_label1", {"FC丸ゴシック体-H", 29, FontWeight::Regular}, "あってるよ", "MotoyaLMaru"},
+    {"form3_label1", {"FC丸ゴシック体-H", 29, FontWeight::Regular}, "ちがうよ", "MotoyaLMaru"},
+    {"form3_label2", {"ＭＳ ゴシック", 16, FontWeight::Bold}, "すうじをもとに", "IPAGothic"},
+    {"form3_label3", {"ＭＳ ゴシック", 16, FontWeight::Regular}, "もどしてね。", "IPAGothic"},
+    {"form3_ok", {"ＭＳ ゴシック", 16, FontWeight::Bold}, "ＯＫ", "IPAGothic"},
+    {"bitbtn1", {"ＤＦ平成ゴシック体W9", 21, FontWeight::Regular}, "1", "IPAGothic"},
+    {"bitbtn2", {"FC丸ゴシック体-H", 19, FontWeight::Regular}, "ＧＯ", "MotoyaLMaru"},
+    {"bitbtn3", {"FC丸ゴシック体-H", 19, FontWeight::Regular}, "3", "MotoyaLMaru"},
+    {"form_font_latin", {"ＭＳ Ｐゴシック", 12, FontWeight::Regular}, "Edit1", "IPAPGothic"},
+    {"form_font_kana", {"ＭＳ Ｐゴシック", 12, FontWeight::Regular}, "ぴよぽこ", "IPAPGothic"},
 };
 
 class LabelFontTest : public ::testing::TestWithParam<LabelCase> {};
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, LabelFontTest, ::testing::ValuesIn(kLabels),
 
 struct WeightCase {
     const char* name;
-    FontSpec heavier;
-    FontSpec lighter;
+    FontRequest heavier;
+    FontRequest lighter;
     const char* text;
 };
 
@@ -110,10 +110,13 @@ std::ostream& operator<<(std::ostream& out, const WeightCase& c) {
 
 const WeightCase kWeights[] = {
     // IPAGothic has no bold face, so bold is drawn by emboldening.
-    {"bold_flag", {"ＭＳ ゴシック", 16, true}, {"ＭＳ ゴシック", 16, false}, "すうじをもとに"},
+    {"bold_flag", {"ＭＳ ゴシック", 16, FontWeight::Bold}, {"ＭＳ ゴシック", 16, FontWeight::Regular},
+     "すうじをもとに"},
     // The heavy faces' substitutes are drawn bold without being asked.
-    {"heavy_gothic", {"ＤＦ平成ゴシック体W9", 21, false}, {"ＭＳ ゴシック", 21, false}, "1"},
-    {"heavy_rounded", {"FC丸ゴシック体-H", 29, false}, {"MotoyaLMaru", 29, false}, "ちがうよ"},
+    {"heavy_gothic", {"ＤＦ平成ゴシック体W9", 21, FontWeight::Regular},
+     {"ＭＳ ゴシック", 21, FontWeight::Regular}, "1"},
+    {"heavy_rounded", {"FC丸ゴシック体-H", 29, FontWeight::Regular},
+     {"MotoyaLMaru", 29, FontWeight::Regular}, "ちがうよ"},
 };
 
 class FontWeightTest : public ::testing::TestWithParam<WeightCase> {};
@@ -152,7 +155,7 @@ class FontFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 
 TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
     const FallbackCase& c = GetParam();
-    const auto font = Font::open({c.family, 16, false}, c.text);
+    const auto font = Font::open({c.family, 16, FontWeight::Regular}, c.text);
 
     EXPECT_NE(font->chosenFamily(), c.notFamily);
     EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
@@ -165,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks
 // [SECTION] Rendering
 
 TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
-    const auto font = Font::open({"ＭＳ ゴシック", 16, false}, "ＯＫ");
+    const auto font = Font::open({"ＭＳ ゴシック", 16, FontWeight::Regular}, "ＯＫ");
     const Image image = font->render("ＯＫ", kMaroon);
     bool sawSolid = false;
     for (int y = 0; y < image.height(); ++y) {
@@ -181,26 +184,26 @@ TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
 
 // SDL_ttf lowers a line whose glyph reaches above the ascent; the image must not.
 TEST(FontRenderTest, AGlyphReachingAboveTheAscentKeepsTheBaseline) {
-    const auto font = Font::open({"ＭＳ Ｐゴシック", 19, false}, "ÅA");
+    const auto font = Font::open({"ＭＳ Ｐゴシック", 19, FontWeight::Regular}, "ÅA");
     const Image tall = font->render("ÅA", kBlack);
     EXPECT_EQ(tall.height(), font->lineHeight());
     EXPECT_EQ(inkOf(tall).bottom, inkOf(font->render("A", kBlack)).bottom);
 }
 
 TEST(FontRenderTest, EmptyTextGivesAnEmptyImage) {
-    const auto font = Font::open({"ＭＳ ゴシック", 16, false}, "");
+    const auto font = Font::open({"ＭＳ ゴシック", 16, FontWeight::Regular}, "");
     EXPECT_TRUE(font->render("", kWhite).empty());
     EXPECT_EQ(font->render("", kWhite).width(), 0);
 }
 
 TEST(FontRenderTest, MalformedUtf8StillDrawsWithoutCrashing) {
     const std::string text = "あ\xFF\xE3\x81";  // a stray byte and a cut-off kana
-    const auto font = Font::open({"ＭＳ ゴシック", 16, false}, text);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, FontWeight::Regular}, text);
     EXPECT_GT(font->render(text, kWhite).width(), 0);
 }
 
 TEST(FontOpenTest, RepeatedOpensShareOneFace) {
-    const FontSpec request{"FC丸ゴシック体-H", 29, false};
+    const FontRequest request{"FC丸ゴシック体-H", 29, FontWeight::Regular};
     EXPECT_EQ(Font::open(request, "あってるよ"), Font::open(request, "あってるよ"));
     // Another text that the same face covers reuses the opened face too.
     EXPECT_EQ(Font::open(request, "あってるよ"), Font::open(request, "ちがうよ"));
