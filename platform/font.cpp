@@ -4,12 +4,12 @@
 #include "font.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
 #include "font_lookup.h"
 #include "font_render.h"
+#include "messages.h"
 
 namespace platform {
 
@@ -45,8 +45,8 @@ void warnOnceNoFace(const FontRequest& request, std::string_view text) {
     static bool warned = false;
     if (warned) return;
     warned = true;
-    std::fprintf(stderr, "piyopoko: no installed font can show \"%.*s\" (%s); text without a font is left out\n",
-                 static_cast<int>(text.size()), text.data(), request.family.c_str());
+    printMessage("no installed font can show \"" + std::string(text) + "\" (" + request.family +
+                 "); text without a font is left out");
 }
 
 }  // namespace
