@@ -1,5 +1,6 @@
 // Font::open: lookups and opened faces are cached for the whole run, since the
-// windows open the same few fonts again and again and start-up time counts.
+// windows open the same few fonts again and again and start-up time counts. Only new
+// aliases drop the lookups; opened faces stay.
 // Single-threaded, like the rest of the windowing layer.
 #include "font.h"
 
@@ -16,14 +17,18 @@ namespace platform {
 namespace {
 
 using ChoiceKey = std::tuple<std::string, FontWeight, std::string>;  // family, weight, text
-using FaceKey = std::tuple<std::string, int, int, bool>;       // file, index, size, bold
+using FaceKey = std::tuple<std::string, int, int, bool>;                // file, index, size, bold
+
+std::map<ChoiceKey, std::optional<FaceChoice>>& choices() {
+    static std::map<ChoiceKey, std::optional<FaceChoice>> cache;
+    return cache;
+}
 
 const std::optional<FaceChoice>& cachedChoice(const FontRequest& request, std::string_view text) {
-    static std::map<ChoiceKey, std::optional<FaceChoice>> choices;
     ChoiceKey key{request.family, request.weight, std::string(text)};
-    auto found = choices.find(key);
-    if (found == choices.end()) {
-        found = choices.emplace(std::move(key), findFace(request.family, request.weight, text)).first;
+    auto found = choices().find(key);
+    if (found == choices().end()) {
+        found = choices().emplace(std::move(key), findFace(request.family, request.weight, text)).first;
     }
     return found->second;
 }
@@ -50,6 +55,10 @@ void warnOnceNoFace(const FontRequest& request, std::string_view text) {
 }
 
 }  // namespace
+
+void setFontAliases(std::vector<FontAlias> aliases) {
+    if (useAliases(std::move(aliases))) choices().clear();
+}
 
 std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_view text) {
     const int pixelHeight = std::max(1, request.pixelHeight);

@@ -10,32 +10,32 @@ namespace platform {
 
 namespace {
 
-// The families the windows ask for, mapped to faces from Debian packages that
-// tools/deps.sh installs.
-struct FamilyAlias {
-    const char* asked;
-    const char* substitute;
-    bool heavy;  // "W9" and "-H" name the heaviest weights: draw their substitutes bold
-};
-
-constexpr FamilyAlias kAliases[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic", false},
-    {"ＭＳ ゴシック", "IPAGothic", false},
-    {"FC丸ゴシック体-H", "MotoyaLMaru", true},
-    {"ＤＦ平成ゴシック体W9", "IPAGothic", true},
-};
+// Family names go into the rules as text, escaped, so that a name can never change them.
+std::string xmlText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
 
 // Rules kept in memory: the program ships no config file. "same" binding keeps the
 // substitute as strong as the asked name, ahead of the generic families the
 // system rules append.
-std::string aliasRulesXml() {
+std::string aliasRulesXml(const std::vector<FontAlias>& aliases) {
     std::string xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-    for (const FamilyAlias& alias : kAliases) {
-        xml += std::string("<alias binding=\"same\"><family>") + alias.asked +
-               "</family><prefer><family>" + alias.substitute + "</family></prefer></alias>\n";
-        if (alias.heavy) {
-            xml += std::string("<match target=\"pattern\"><test name=\"family\"><string>") +
-                   alias.asked +
+    for (const FontAlias& alias : aliases) {
+        const std::string asked = xmlText(alias.asked);
+        xml += "<alias binding=\"same\"><family>" + asked + "</family><prefer><family>" +
+               xmlText(alias.substitute) + "</family></prefer></alias>\n";
+        if (alias.weight == FontWeight::Bold) {
+            xml += "<match target=\"pattern\"><test name=\"family\"><string>" + asked +
                    "</string></test><edit name=\"weight\" mode=\"assign\"><const>bold</const>"
                    "</edit></match>\n";
         }
@@ -46,21 +46,38 @@ std::string aliasRulesXml() {
 struct ConfigDeleter {
     void operator()(FcConfig* c) const { FcConfigDestroy(c); }
 };
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 
-// Loaded once, from fontconfig's caches; the alias rules go on top of the system's.
-// Destroyed at exit: fontconfig links charsets by offsets, not pointers, so a leak
-// checker would take the parts still held as lost.
-FcConfig* programConfig() {
-    static const std::unique_ptr<FcConfig, ConfigDeleter> config = [] {
-        FcConfig* loaded = FcInitLoadConfigAndFonts();
-        if (loaded) {
-            const std::string xml = aliasRulesXml();
-            FcConfigParseAndLoadFromMemory(loaded, reinterpret_cast<const FcChar8*>(xml.c_str()),
-                                           FcTrue);
-        }
-        return std::unique_ptr<FcConfig, ConfigDeleter>(loaded);
-    }();
-    return config.get();
+// From fontconfig's caches, with the alias rules on top of the system's.
+ConfigPtr loadConfig(const std::vector<FontAlias>& aliases) {
+    ConfigPtr config(FcInitLoadConfigAndFonts());
+    if (!config) return nullptr;
+    const std::string xml = aliasRulesXml(aliases);
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    return config;
+}
+
+// The aliases and the configuration built from them, loaded at the first lookup and
+// again after the aliases change. Destroyed at exit: fontconfig links charsets by
+// offsets, not pointers, so a leak checker would take the parts still held as lost.
+struct ProgramConfig {
+    std::vector<FontAlias> aliases;
+    ConfigPtr config;
+    bool loaded = false;  // config is current; it may still be null if fontconfig failed
+};
+
+ProgramConfig& programConfig() {
+    static ProgramConfig state;
+    return state;
+}
+
+FcConfig* currentConfig() {
+    ProgramConfig& state = programConfig();
+    if (!state.loaded) {
+        state.config = loadConfig(state.aliases);
+        state.loaded = true;
+    }
+    return state.config.get();
 }
 
 struct PatternDeleter {
@@ -120,8 +137,17 @@ std::string stringOf(const FcPattern* pattern, const char* object) {
 
 }  // namespace
 
+bool useAliases(std::vector<FontAlias> aliases) {
+    ProgramConfig& state = programConfig();
+    if (aliases == state.aliases) return false;
+    state.aliases = std::move(aliases);
+    state.config.reset();
+    state.loaded = false;
+    return true;
+}
+
 std::optional<FaceChoice> findFace(const std::string& family, FontWeight weight, std::string_view text) {
-    FcConfig* config = programConfig();
+    FcConfig* config = currentConfig();
     if (!config) return std::nullopt;
     const PatternPtr query = queryPattern(config, family, weight, text);
     FcResult result = FcResultNoMatch;

@@ -1,10 +1,11 @@
-// Choosing a font file through fontconfig, with the program's own family aliases.
+// Choosing a font file through fontconfig, with the program's family aliases.
 // Private to the font code.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "font.h"
 
@@ -16,6 +17,9 @@ struct FaceChoice {
     std::string family;         // the face's own (first) family name
     bool syntheticBold = false; // bold was asked for and the face has none
 };
+
+// The aliases lookups apply from now on; whether they differ from those before.
+bool useAliases(std::vector<FontAlias> aliases);
 
 // The best installed face for `family` that covers every character of `text`:
 // the aliased substitute when it covers the text, else whichever face fontconfig

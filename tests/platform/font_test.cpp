@@ -1,5 +1,6 @@
 // Fonts as the windows use them: the four family names the labels and buttons ask
-// for, with the texts they really draw. Needs the Japanese fonts tools/deps.sh installs.
+// for, with the program's aliases and the texts they really draw. Needs the Japanese
+// fonts tools/deps.sh installs.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,9 +9,17 @@
 #include "platform/font.h"
 #include "platform/font_render.h"
 #include "platform/font_text.h"
+#include "ui/fonts.h"
 
 namespace platform {
 namespace {
+
+// The program's aliases for every test; a test that sets others puts these back.
+class ProgramAliases : public ::testing::Environment {
+public:
+    void SetUp() override { ui::fonts::InstallAliases(); }
+};
+::testing::Environment* const kProgramAliases = ::testing::AddGlobalTestEnvironment(new ProgramAliases);
 
 // How much a rendered text covers, and which rows carry any of it.
 struct Ink {
@@ -164,6 +173,43 @@ TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// [SECTION] Aliases handed in by the program
+
+class AliasTest : public ::testing::Test {
+protected:
+    void TearDown() override { ui::fonts::InstallAliases(); }
+
+    static std::string chosenFor(const std::string& family) {
+        return Font::open({family, 16, FontWeight::Regular}, "あ")->chosenFamily();
+    }
+};
+
+// The layer keeps no names of its own: without the program's table, no asked name
+// reaches its substitute. (Without aliases fontconfig gives IPAGothic for any name.)
+TEST_F(AliasTest, WithoutAliasesNoNameReachesASubstitute) {
+    setFontAliases({});
+    EXPECT_NE(chosenFor("ＭＳ Ｐゴシック"), "IPAPGothic");
+    EXPECT_NE(chosenFor("FC丸ゴシック体-H"), "MotoyaLMaru");
+    // Installed again, they hold at once for the fonts opened after.
+    ui::fonts::InstallAliases();
+    EXPECT_EQ(chosenFor("FC丸ゴシック体-H"), "MotoyaLMaru");
+}
+
+// A name goes into fontconfig's rules as text: characters of the rule language are
+// taken literally, so a name can neither break the rules nor write new ones.
+TEST_F(AliasTest, NamesAreTakenLiterally) {
+    const std::string names[] = {
+        "a<b>",
+        "\"quoted\" & more",
+        "a&amp;b",  // unescaped, the rules would read it as "a&b"
+        "x</family><prefer><family>IPAPGothic</family></prefer></alias><alias><family>y",
+    };
+    for (const std::string& name : names) {
+        setFontAliases({{name, "MotoyaLMaru", FontWeight::Regular}});
+        EXPECT_EQ(chosenFor(name), "MotoyaLMaru") << name;
+    }
+}
 
 // [SECTION] Rendering
 
