@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "font_text.h"
+#include "messages.h"
 
 namespace platform {
 
@@ -48,12 +49,17 @@ struct ConfigDeleter {
 };
 using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 
-// From fontconfig's caches, with the alias rules on top of the system's.
+// From fontconfig's caches, with the alias rules on top of the system's. Without them
+// every label silently changes face, so a refusal is told, once for each alias table.
 ConfigPtr loadConfig(const std::vector<FontAlias>& aliases) {
     ConfigPtr config(FcInitLoadConfigAndFonts());
     if (!config) return nullptr;
     const std::string xml = aliasRulesXml(aliases);
-    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    const auto* rules = reinterpret_cast<const FcChar8*>(xml.c_str());
+    if (!FcConfigParseAndLoadFromMemory(config.get(), rules, FcTrue)) {
+        printMessage("fontconfig could not read the font aliases; "
+                     "text may be drawn in other faces than the windows ask for");
+    }
     return config;
 }
 

@@ -211,6 +211,16 @@ TEST_F(AliasTest, NamesAreTakenLiterally) {
     }
 }
 
+// A control character cannot be written in fontconfig's rules at all: the table is
+// refused, and every label would change face without a word.
+TEST_F(AliasTest, RefusedAliasesAreToldOnStderr) {
+    ::testing::internal::CaptureStderr();
+    setFontAliases({{"bad\x01name", "MotoyaLMaru", FontWeight::Regular}});
+    chosenFor("bad\x01name");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not read the font aliases"), std::string::npos) << said;
+}
+
 // [SECTION] Rendering
 
 TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
