@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "font_text.h"
+#include "messages.h"
 
 namespace platform {
 
@@ -40,11 +42,21 @@ int overflowAboveAscent(TTF_Font* face, const std::u32string& text) {
     return top - ascent;
 }
 
+// SDL fails here only when short of memory; one line for the whole run, not one per label.
+void warnOnceNotDrawn(std::string_view text) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    printMessage("could not draw \"" + std::string(text) + "\" (" + SDL_GetError() +
+                 "); text that cannot be drawn is left out");
+}
+
 // Copies `height` rows from `firstRow` on, leaving rows past the surface transparent.
 // SDL's ARGB8888 is a native-endian 0xAARRGGBB word, the same layout as Pixel.
-Image lineFromArgbSurface(SDL_Surface* surface, int firstRow, int height) {
+// Nothing when the pixels cannot be locked.
+std::optional<Image> lineFromArgbSurface(SDL_Surface* surface, int firstRow, int height) {
+    if (SDL_LockSurface(surface) != 0) return std::nullopt;
     Image image(surface->w, height);
-    SDL_LockSurface(surface);
     const int rows = std::min(height, surface->h - firstRow);
     for (int y = 0; y < rows; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
@@ -64,15 +76,17 @@ public:
         if (text.empty()) return Image(0, lineHeight());
         SurfacePtr drawn(TTF_RenderUTF8_Blended(face_.get(), text.c_str(),
                                                 SDL_Color{color.r, color.g, color.b, 0xFF}));
+        // Null also for text of no width, such as a lone zero-width space: no fault.
         if (!drawn) return Image(0, lineHeight());
         if (drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
             drawn.reset(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (!drawn) return Image(0, lineHeight());
+            if (!drawn) return notDrawn(text);
         }
         // Keep the baseline at ascent(); ink past the face's line (a pixel or two of
         // some descenders) is cut, as a label as high as its font would cut it.
         const int firstRow = overflowAboveAscent(face_.get(), decodeUtf8(utf8));
-        return lineFromArgbSurface(drawn.get(), firstRow, lineHeight());
+        std::optional<Image> line = lineFromArgbSurface(drawn.get(), firstRow, lineHeight());
+        return line ? std::move(*line) : notDrawn(text);
     }
 
     int lineHeight() const override { return TTF_FontHeight(face_.get()); }
@@ -87,6 +101,11 @@ public:
     }
 
 private:
+    Image notDrawn(std::string_view text) const {
+        warnOnceNotDrawn(text);
+        return Image(0, lineHeight());
+    }
+
     std::unique_ptr<TTF_Font, FaceCloser> face_;
     std::string family_;
 };
