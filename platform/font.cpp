@@ -1,66 +1,75 @@
-// Font::Open: lookups and opened faces are cached for the whole run, since the
-// windows open the same few fonts again and again and start-up time counts.
+// Font::open: lookups and opened faces are cached for the whole run, since the
+// windows open the same few fonts again and again and start-up time counts. Only new
+// aliases drop the lookups; opened faces stay.
 // Single-threaded, like the rest of the windowing layer.
 #include "font.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
 #include "font_lookup.h"
 #include "font_render.h"
+#include "messages.h"
 
 namespace platform {
 
 namespace {
 
-using ChoiceKey = std::tuple<std::string, bool, std::string>;  // family, bold, text
-using FaceKey = std::tuple<std::string, int, int, bool>;       // file, index, size, bold
+using ChoiceKey = std::tuple<std::string, FontWeight, std::string>;  // family, weight, text
+using FaceKey = std::tuple<std::string, int, int, bool>;                // file, index, size, bold
 
-const std::optional<FaceChoice>& CachedChoice(const FontSpec& request, std::string_view text) {
-    static std::map<ChoiceKey, std::optional<FaceChoice>> choices;
-    ChoiceKey key{request.family, request.bold, std::string(text)};
-    auto found = choices.find(key);
-    if (found == choices.end()) {
-        found = choices.emplace(std::move(key), FindFace(request.family, request.bold, text)).first;
+std::map<ChoiceKey, std::optional<FaceChoice>>& choices() {
+    static std::map<ChoiceKey, std::optional<FaceChoice>> cache;
+    return cache;
+}
+
+const std::optional<FaceChoice>& cachedChoice(const FontRequest& request, std::string_view text) {
+    ChoiceKey key{request.family, request.weight, std::string(text)};
+    auto found = choices().find(key);
+    if (found == choices().end()) {
+        found = choices().emplace(std::move(key), findFace(request.family, request.weight, text)).first;
     }
     return found->second;
 }
 
-std::shared_ptr<const Font> CachedFace(const FaceChoice& choice, int pixelHeight) {
+std::shared_ptr<const Font> cachedFace(const FaceChoice& choice, int pixelHeight) {
     static std::map<FaceKey, std::shared_ptr<const Font>> faces;
     FaceKey key{choice.file, choice.index, pixelHeight, choice.syntheticBold};
     auto found = faces.find(key);
     if (found == faces.end()) {
         // A file that will not open is remembered too, as null, so it is tried once.
-        found = faces.emplace(std::move(key), OpenTtfFont(choice, pixelHeight)).first;
+        found = faces.emplace(std::move(key), openTtfFont(choice, pixelHeight)).first;
     }
     return found->second;
 }
 
 // One line for the whole run, however many texts go without: a desktop without Japanese
 // fonts would otherwise repeat it for every label.
-void WarnOnceNoFace(const FontSpec& request, std::string_view text) {
+void warnOnceNoFace(const FontRequest& request, std::string_view text) {
     static bool warned = false;
     if (warned) return;
     warned = true;
-    std::fprintf(stderr, "piyopoko: no installed font can show \"%.*s\" (%s); text without a font is left out\n",
-                 static_cast<int>(text.size()), text.data(), request.family.c_str());
+    printMessage("no installed font can show \"" + std::string(text) + "\" (" + request.family +
+                 "); text without a font is left out");
 }
 
 }  // namespace
 
-std::shared_ptr<const Font> Font::Open(const FontSpec& request, std::string_view text) {
+void setFontAliases(std::vector<FontAlias> aliases) {
+    if (useAliases(std::move(aliases))) choices().clear();
+}
+
+std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_view text) {
     const int pixelHeight = std::max(1, request.pixelHeight);
-    if (const std::optional<FaceChoice>& choice = CachedChoice(request, text)) {
+    if (const std::optional<FaceChoice>& choice = cachedChoice(request, text)) {
         // Fontconfig offers its best face even when no face covers the text: boxes in
         // place of the characters would tell a child nothing.
-        auto font = CachedFace(*choice, pixelHeight);
-        if (font && ProvidesAllGlyphs(*font, text)) return font;
+        auto font = cachedFace(*choice, pixelHeight);
+        if (font && providesAllGlyphs(*font, text)) return font;
     }
-    WarnOnceNoFace(request, text);
-    return MakeBlankFont(pixelHeight);
+    warnOnceNoFace(request, text);
+    return makeBlankFont(pixelHeight);
 }
 
 }  // namespace platform

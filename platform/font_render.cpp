@@ -5,16 +5,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "font_text.h"
+#include "messages.h"
 
 namespace platform {
 
 namespace {
 
 // No SDL video is needed, so fonts work in tests without a display.
-bool TtfReady() {
+bool ttfReady() {
     static const bool ready = TTF_Init() == 0;
     return ready;
 }
@@ -28,7 +30,7 @@ struct SurfaceFreer {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
 // SDL_ttf lowers the whole line when a glyph reaches above the ascent; by how much.
-int OverflowAboveAscent(TTF_Font* face, const std::u32string& text) {
+int overflowAboveAscent(TTF_Font* face, const std::u32string& text) {
     const int ascent = TTF_FontAscent(face);
     int top = ascent;
     for (char32_t cp : text) {
@@ -40,11 +42,21 @@ int OverflowAboveAscent(TTF_Font* face, const std::u32string& text) {
     return top - ascent;
 }
 
+// SDL fails here only when short of memory; one line for the whole run, not one per label.
+void warnOnceNotDrawn(std::string_view text) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    printMessage("could not draw \"" + std::string(text) + "\" (" + SDL_GetError() +
+                 "); text that cannot be drawn is left out");
+}
+
 // Copies `height` rows from `firstRow` on, leaving rows past the surface transparent.
 // SDL's ARGB8888 is a native-endian 0xAARRGGBB word, the same layout as Pixel.
-Image LineFromArgbSurface(SDL_Surface* surface, int firstRow, int height) {
+// Nothing when the pixels cannot be locked.
+std::optional<Image> lineFromArgbSurface(SDL_Surface* surface, int firstRow, int height) {
+    if (SDL_LockSurface(surface) != 0) return std::nullopt;
     Image image(surface->w, height);
-    SDL_LockSurface(surface);
     const int rows = std::min(height, surface->h - firstRow);
     for (int y = 0; y < rows; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
@@ -59,20 +71,22 @@ class TtfFont final : public Font {
 public:
     TtfFont(TTF_Font* face, std::string family) : face_(face), family_(std::move(family)) {}
 
-    Image Render(std::string_view utf8, Color color) const override {
+    Image render(std::string_view utf8, Color color) const override {
         const std::string text(utf8);
         if (text.empty()) return Image(0, lineHeight());
         SurfacePtr drawn(TTF_RenderUTF8_Blended(face_.get(), text.c_str(),
                                                 SDL_Color{color.r, color.g, color.b, 0xFF}));
+        // Null also for text of no width, such as a lone zero-width space: no fault.
         if (!drawn) return Image(0, lineHeight());
         if (drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
             drawn.reset(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (!drawn) return Image(0, lineHeight());
+            if (!drawn) return notDrawn(text);
         }
         // Keep the baseline at ascent(); ink past the face's line (a pixel or two of
         // some descenders) is cut, as a label as high as its font would cut it.
-        const int firstRow = OverflowAboveAscent(face_.get(), DecodeUtf8(utf8));
-        return LineFromArgbSurface(drawn.get(), firstRow, lineHeight());
+        const int firstRow = overflowAboveAscent(face_.get(), decodeUtf8(utf8));
+        std::optional<Image> line = lineFromArgbSurface(drawn.get(), firstRow, lineHeight());
+        return line ? std::move(*line) : notDrawn(text);
     }
 
     int lineHeight() const override { return TTF_FontHeight(face_.get()); }
@@ -80,13 +94,18 @@ public:
     std::string chosenFamily() const override { return family_; }
 
     bool providesAll(std::string_view utf8) const {
-        const std::u32string text = DecodeUtf8(utf8);
+        const std::u32string text = decodeUtf8(utf8);
         return std::all_of(text.begin(), text.end(), [this](char32_t cp) {
             return TTF_GlyphIsProvided32(face_.get(), cp) != 0;
         });
     }
 
 private:
+    Image notDrawn(std::string_view text) const {
+        warnOnceNotDrawn(text);
+        return Image(0, lineHeight());
+    }
+
     std::unique_ptr<TTF_Font, FaceCloser> face_;
     std::string family_;
 };
@@ -96,9 +115,9 @@ public:
     explicit BlankFont(int pixelHeight) : em_(pixelHeight) {}
 
     // Half an em for ASCII, a full em for anything else (kana, kanji, full-width).
-    Image Render(std::string_view utf8, Color) const override {
+    Image render(std::string_view utf8, Color) const override {
         int width = 0;
-        for (char32_t cp : DecodeUtf8(utf8)) width += cp < 0x80 ? (em_ + 1) / 2 : em_;
+        for (char32_t cp : decodeUtf8(utf8)) width += cp < 0x80 ? (em_ + 1) / 2 : em_;
         return Image(width, lineHeight());
     }
     int lineHeight() const override { return em_; }
@@ -111,8 +130,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Font> OpenTtfFont(const FaceChoice& choice, int pixelHeight) {
-    if (!TtfReady()) return nullptr;
+std::shared_ptr<const Font> openTtfFont(const FaceChoice& choice, int pixelHeight) {
+    if (!ttfReady()) return nullptr;
     // At SDL_ttf's default 72 dpi a point is a pixel, so the size is the em in pixels.
     TTF_Font* face = TTF_OpenFontIndex(choice.file.c_str(), pixelHeight, choice.index);
     if (!face) return nullptr;
@@ -121,11 +140,11 @@ std::shared_ptr<const Font> OpenTtfFont(const FaceChoice& choice, int pixelHeigh
     return std::make_shared<TtfFont>(face, choice.family);
 }
 
-std::shared_ptr<const Font> MakeBlankFont(int pixelHeight) {
+std::shared_ptr<const Font> makeBlankFont(int pixelHeight) {
     return std::make_shared<BlankFont>(pixelHeight);
 }
 
-bool ProvidesAllGlyphs(const Font& font, std::string_view utf8) {
+bool providesAllGlyphs(const Font& font, std::string_view utf8) {
     const auto* ttf = dynamic_cast<const TtfFont*>(&font);
     return ttf && ttf->providesAll(utf8);
 }

@@ -8,6 +8,6 @@
 namespace platform {
 
 // Malformed bytes become U+FFFD, so a bad string still asks for a visible glyph.
-std::u32string DecodeUtf8(std::string_view utf8);
+std::u32string decodeUtf8(std::string_view utf8);
 
 }  // namespace platform

@@ -58,8 +58,8 @@ public:
     void setColor(Color color);
 
     // The default font of controls created after it is set.
-    const FontSpec& font() const { return font_; }
-    void setFont(FontSpec font) { font_ = std::move(font); }
+    const FontRequest& font() const { return font_; }
+    void setFont(FontRequest font) { font_ = std::move(font); }
 
     const Image& icon() const { return icon_; }
     void setIcon(Image icon);
@@ -133,7 +133,7 @@ private:
     int outerWidthAsked_ = 0, outerHeightAsked_ = 0;
     FrameInsets frame_;
     Color color_{240, 240, 240};
-    FontSpec font_;
+    FontRequest font_;
     Image icon_;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     bool visible_ = false;

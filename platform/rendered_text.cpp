@@ -9,8 +9,8 @@ bool RenderedText::setText(std::string utf8) {
     return true;
 }
 
-bool RenderedText::setFont(FontSpec font) {
-    if (font.family == font_.family && font.pixelHeight == font_.pixelHeight && font.bold == font_.bold) return false;
+bool RenderedText::setFont(FontRequest font) {
+    if (font == font_) return false;
     font_ = std::move(font);
     stale_ = true;
     return true;
@@ -25,7 +25,7 @@ bool RenderedText::setColor(Color color) {
 
 const Image& RenderedText::image() const {
     if (stale_) {
-        image_ = text_.empty() ? Image() : Font::Open(font_, text_)->Render(text_, color_);
+        image_ = text_.empty() ? Image() : Font::open(font_, text_)->render(text_, color_);
         stale_ = false;
     }
     return image_;

@@ -14,8 +14,8 @@ public:
     const std::string& text() const { return text_; }
     // Each setter reports whether anything changed.
     bool setText(std::string utf8);
-    const FontSpec& font() const { return font_; }
-    bool setFont(FontSpec font);
+    const FontRequest& font() const { return font_; }
+    bool setFont(FontRequest font);
     Color color() const { return color_; }
     bool setColor(Color color);
 
@@ -24,7 +24,7 @@ public:
 
 private:
     std::string text_;
-    FontSpec font_;
+    FontRequest font_;
     Color color_ = kBlack;
     mutable Image image_;
     mutable bool stale_ = true;

@@ -6,7 +6,7 @@ namespace platform {
 
 TextControl::TextControl(Form& parent) : Control(parent) { text_.setFont(parent.font()); }
 
-void TextControl::setFont(FontSpec font) {
+void TextControl::setFont(FontRequest font) {
     if (text_.setFont(std::move(font))) invalidate();
 }
 

@@ -14,8 +14,8 @@ public:
     // Takes the form's font.
     explicit TextControl(Form& parent);
 
-    const FontSpec& font() const { return text_.font(); }
-    void setFont(FontSpec font);
+    const FontRequest& font() const { return text_.font(); }
+    void setFont(FontRequest font);
 
     Color fontColor() const { return text_.color(); }
     void setFontColor(Color color);

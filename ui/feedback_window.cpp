@@ -20,7 +20,7 @@ void SetUpFeedbackWindow(platform::Form& form, const FeedbackFrame& frame) {
     form.setOwner(Form1);
 }
 
-void SetUpLabel(platform::Label& label, platform::Rect bounds, std::string caption, platform::FontSpec font) {
+void SetUpLabel(platform::Label& label, platform::Rect bounds, std::string caption, platform::FontRequest font) {
     label.setBounds(bounds);
     label.setFont(std::move(font));
     label.setFontColor(platform::kWhite);

@@ -18,6 +18,6 @@ struct FeedbackFrame {
 
 void SetUpFeedbackWindow(platform::Form& form, const FeedbackFrame& frame);
 
-void SetUpLabel(platform::Label& label, platform::Rect bounds, std::string caption, platform::FontSpec font);
+void SetUpLabel(platform::Label& label, platform::Rect bounds, std::string caption, platform::FontRequest font);
 
 }  // namespace ui

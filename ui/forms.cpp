@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "fonts.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -11,6 +12,7 @@ TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
 
 Forms::Forms(platform::Application& app, game::RandomSource::Clock clock) {
+    fonts::InstallAliases();  // here, so that every program and test that builds the windows has them
     form1_ = std::make_unique<TForm1>(app, std::move(clock));  // sets Form1 before its creation handler runs
     form2_ = std::make_unique<TForm2>(app);
     Form2 = form2_.get();

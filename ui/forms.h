@@ -20,7 +20,8 @@ extern TForm3* Form3;  // "that is wrong", with an OK button
 // Owns the three windows; the references above live exactly as long as it does.
 class Forms {
 public:
-    // Creates the board (which lays out the first problem), then the two feedback windows, hidden.
+    // Installs the font aliases, creates the board (which lays out the first problem), then
+    // the two feedback windows, hidden.
     explicit Forms(platform::Application& app, game::RandomSource::Clock clock = game::UtcTimeOfDay);
     ~Forms();
 

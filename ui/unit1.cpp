@@ -121,7 +121,7 @@ void TForm1::CreateHiddenControls() {
         button.setVisible(false);
         button.setBounds(entry.bounds);
         button.setCaption(entry.caption);
-        if (entry.fontFamily) button.setFont({entry.fontFamily, entry.fontHeight, false});
+        if (entry.fontFamily) button.setFont({entry.fontFamily, entry.fontHeight, platform::FontWeight::Regular});
         if (entry.onClick) button.onClick = [this, op = entry.onClick](platform::Control&) { (game_.*op)(); };
     }
     for (const HiddenEdit& entry : kEdits) {

@@ -1,5 +1,6 @@
 // Fonts as the windows use them: the four family names the labels and buttons ask
-// for, with the texts they really draw. Needs the Japanese fonts tools/deps.sh installs.
+// for, with the program's aliases and the texts they really draw. Needs the Japanese
+// fonts tools/deps.sh installs.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,9 +9,17 @@
 #include "platform/font.h"
 #include "platform/font_render.h"
 #include "platform/font_text.h"
+#include "ui/fonts.h"
 
 namespace platform {
 namespace {
+
+// The program's aliases for every test; a test that sets others puts these back.
+class ProgramAliases : public ::testing::Environment {
+public:
+    void SetUp() override { ui::fonts::InstallAliases(); }
+};
+::testing::Environment* const kProgramAliases = ::testing::AddGlobalTestEnvironment(new ProgramAliases);
 
 // How much a rendered text covers, and which rows carry any of it.
 struct Ink {
@@ -21,7 +30,7 @@ struct Ink {
     int height() const { return top < 0 ? 0 : bottom - top + 1; }
 };
 
-Ink InkOf(const Image& image) {
+Ink inkOf(const Image& image) {
     Ink ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -39,46 +48,46 @@ Ink InkOf(const Image& image) {
 
 struct LabelCase {
     const char* name;
-    FontSpec request;
+    FontRequest request;
     const char* text;
     const char* expectedFamily;
 };
 
 std::ostream& operator<<(std::ostream& out, const LabelCase& c) {
     return out << c.name << ": \"" << c.text << "\" in \"" << c.request.family << "\" "
-               << c.request.pixelHeight << "px" << (c.request.bold ? " bold" : "");
+               << c.request.pixelHeight << "px" << (c.request.weight == FontWeight::Bold ? " bold" : "");
 }
 
 const LabelCase kLabels[] = {
-    {"form2_label1", {"FC丸ゴシック体-H", 29, false}, "あってるよ", "MotoyaLMaru"},
-    {"form3_label1", {"FC丸ゴシック体-H", 29, false}, "ちがうよ", "MotoyaLMaru"},
-    {"form3_label2", {"ＭＳ ゴシック", 16, true}, "すうじをもとに", "IPAGothic"},
-    {"form3_label3", {"ＭＳ ゴシック", 16, false}, "もどしてね。", "IPAGothic"},
-    {"form3_ok", {"ＭＳ ゴシック", 16, true}, "ＯＫ", "IPAGothic"},
-    {"bitbtn1", {"ＤＦ平成ゴシック体W9", 21, false}, "1", "IPAGothic"},
-    {"bitbtn2", {"FC丸ゴシック体-H", 19, false}, "ＧＯ", "MotoyaLMaru"},
-    {"bitbtn3", {"FC丸ゴシック体-H", 19, false}, "3", "MotoyaLMaru"},
-    {"form_font_latin", {"ＭＳ Ｐゴシック", 12, false}, "Edit1", "IPAPGothic"},
-    {"form_font_kana", {"ＭＳ Ｐゴシック", 12, false}, "ぴよぽこ", "IPAPGothic"},
+    {"form2_label1", {"FC丸ゴシック体-H", 29, FontWeight::Regular}, "あってるよ", "MotoyaLMaru"},
+    {"form3_label1", {"FC丸ゴシック体-H", 29, FontWeight::Regular}, "ちがうよ", "MotoyaLMaru"},
+    {"form3_label2", {"ＭＳ ゴシック", 16, FontWeight::Bold}, "すうじをもとに", "IPAGothic"},
+    {"form3_label3", {"ＭＳ ゴシック", 16, FontWeight::Regular}, "もどしてね。", "IPAGothic"},
+    {"form3_ok", {"ＭＳ ゴシック", 16, FontWeight::Bold}, "ＯＫ", "IPAGothic"},
+    {"bitbtn1", {"ＤＦ平成ゴシック体W9", 21, FontWeight::Regular}, "1", "IPAGothic"},
+    {"bitbtn2", {"FC丸ゴシック体-H", 19, FontWeight::Regular}, "ＧＯ", "MotoyaLMaru"},
+    {"bitbtn3", {"FC丸ゴシック体-H", 19, FontWeight::Regular}, "3", "MotoyaLMaru"},
+    {"form_font_latin", {"ＭＳ Ｐゴシック", 12, FontWeight::Regular}, "Edit1", "IPAPGothic"},
+    {"form_font_kana", {"ＭＳ Ｐゴシック", 12, FontWeight::Regular}, "ぴよぽこ", "IPAPGothic"},
 };
 
 class LabelFontTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelFontTest, ChoosesTheSubstituteAndDrawsEveryGlyph) {
     const LabelCase& c = GetParam();
-    const auto font = Font::Open(c.request, c.text);
+    const auto font = Font::open(c.request, c.text);
 
     EXPECT_EQ(font->chosenFamily(), c.expectedFamily);
-    EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "some glyph would be a box";
-    const Image image = font->Render(c.text, kWhite);
-    EXPECT_GT(InkOf(image).coverage, 0);
+    EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "some glyph would be a box";
+    const Image image = font->render(c.text, kWhite);
+    EXPECT_GT(inkOf(image).coverage, 0);
     EXPECT_EQ(image.height(), font->lineHeight());
 }
 
 TEST_P(LabelFontTest, HonoursThePixelHeight) {
     const LabelCase& c = GetParam();
     const int em = c.request.pixelHeight;
-    const auto font = Font::Open(c.request, c.text);
+    const auto font = Font::open(c.request, c.text);
 
     EXPECT_GE(font->lineHeight(), em);
     EXPECT_LE(font->lineHeight(), em * 3 / 2);
@@ -86,7 +95,7 @@ TEST_P(LabelFontTest, HonoursThePixelHeight) {
     EXPECT_LE(font->ascent(), font->lineHeight());
     // Digits, kana and full-width letters stand between about half and all of the em;
     // a point-versus-pixel mix-up would push them past it.
-    const Ink ink = InkOf(font->Render(c.text, kWhite));
+    const Ink ink = inkOf(font->render(c.text, kWhite));
     EXPECT_GE(ink.height(), em / 2);
     EXPECT_LE(ink.height(), em + 1);
 }
@@ -98,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, LabelFontTest, ::testing::ValuesIn(kLabels),
 
 struct WeightCase {
     const char* name;
-    FontSpec heavier;
-    FontSpec lighter;
+    FontRequest heavier;
+    FontRequest lighter;
     const char* text;
 };
 
@@ -110,18 +119,21 @@ std::ostream& operator<<(std::ostream& out, const WeightCase& c) {
 
 const WeightCase kWeights[] = {
     // IPAGothic has no bold face, so bold is drawn by emboldening.
-    {"bold_flag", {"ＭＳ ゴシック", 16, true}, {"ＭＳ ゴシック", 16, false}, "すうじをもとに"},
+    {"bold_flag", {"ＭＳ ゴシック", 16, FontWeight::Bold}, {"ＭＳ ゴシック", 16, FontWeight::Regular},
+     "すうじをもとに"},
     // The heavy faces' substitutes are drawn bold without being asked.
-    {"heavy_gothic", {"ＤＦ平成ゴシック体W9", 21, false}, {"ＭＳ ゴシック", 21, false}, "1"},
-    {"heavy_rounded", {"FC丸ゴシック体-H", 29, false}, {"MotoyaLMaru", 29, false}, "ちがうよ"},
+    {"heavy_gothic", {"ＤＦ平成ゴシック体W9", 21, FontWeight::Regular},
+     {"ＭＳ ゴシック", 21, FontWeight::Regular}, "1"},
+    {"heavy_rounded", {"FC丸ゴシック体-H", 29, FontWeight::Regular},
+     {"MotoyaLMaru", 29, FontWeight::Regular}, "ちがうよ"},
 };
 
 class FontWeightTest : public ::testing::TestWithParam<WeightCase> {};
 
 TEST_P(FontWeightTest, HeavierDrawsMoreInk) {
     const WeightCase& c = GetParam();
-    const long heavy = InkOf(Font::Open(c.heavier, c.text)->Render(c.text, kWhite)).coverage;
-    const long light = InkOf(Font::Open(c.lighter, c.text)->Render(c.text, kWhite)).coverage;
+    const long heavy = inkOf(Font::open(c.heavier, c.text)->render(c.text, kWhite)).coverage;
+    const long light = inkOf(Font::open(c.lighter, c.text)->render(c.text, kWhite)).coverage;
     EXPECT_GT(heavy, light + light / 10);
 }
 
@@ -152,21 +164,68 @@ class FontFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 
 TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
     const FallbackCase& c = GetParam();
-    const auto font = Font::Open({c.family, 16, false}, c.text);
+    const auto font = Font::open({c.family, 16, FontWeight::Regular}, c.text);
 
     EXPECT_NE(font->chosenFamily(), c.notFamily);
-    EXPECT_TRUE(ProvidesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
-    EXPECT_GT(InkOf(font->Render(c.text, kBlack)).coverage, 0);
+    EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
+    EXPECT_GT(inkOf(font->render(c.text, kBlack)).coverage, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// [SECTION] Aliases handed in by the program
+
+class AliasTest : public ::testing::Test {
+protected:
+    void TearDown() override { ui::fonts::InstallAliases(); }
+
+    static std::string chosenFor(const std::string& family) {
+        return Font::open({family, 16, FontWeight::Regular}, "あ")->chosenFamily();
+    }
+};
+
+// The layer keeps no names of its own: without the program's table, no asked name
+// reaches its substitute. (Without aliases fontconfig gives IPAGothic for any name.)
+TEST_F(AliasTest, WithoutAliasesNoNameReachesASubstitute) {
+    setFontAliases({});
+    EXPECT_NE(chosenFor("ＭＳ Ｐゴシック"), "IPAPGothic");
+    EXPECT_NE(chosenFor("FC丸ゴシック体-H"), "MotoyaLMaru");
+    // Installed again, they hold at once for the fonts opened after.
+    ui::fonts::InstallAliases();
+    EXPECT_EQ(chosenFor("FC丸ゴシック体-H"), "MotoyaLMaru");
+}
+
+// A name goes into fontconfig's rules as text: characters of the rule language are
+// taken literally, so a name can neither break the rules nor write new ones.
+TEST_F(AliasTest, NamesAreTakenLiterally) {
+    const std::string names[] = {
+        "a<b>",
+        "\"quoted\" & more",
+        "a&amp;b",  // unescaped, the rules would read it as "a&b"
+        "x</family><prefer><family>IPAPGothic</family></prefer></alias><alias><family>y",
+    };
+    for (const std::string& name : names) {
+        setFontAliases({{name, "MotoyaLMaru", FontWeight::Regular}});
+        EXPECT_EQ(chosenFor(name), "MotoyaLMaru") << name;
+    }
+}
+
+// A control character cannot be written in fontconfig's rules at all: the table is
+// refused, and every label would change face without a word.
+TEST_F(AliasTest, RefusedAliasesAreToldOnStderr) {
+    ::testing::internal::CaptureStderr();
+    setFontAliases({{"bad\x01name", "MotoyaLMaru", FontWeight::Regular}});
+    chosenFor("bad\x01name");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not read the font aliases"), std::string::npos) << said;
+}
+
 // [SECTION] Rendering
 
 TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
-    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, "ＯＫ");
-    const Image image = font->Render("ＯＫ", kMaroon);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, FontWeight::Regular}, "ＯＫ");
+    const Image image = font->render("ＯＫ", kMaroon);
     bool sawSolid = false;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -181,39 +240,39 @@ TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
 
 // SDL_ttf lowers a line whose glyph reaches above the ascent; the image must not.
 TEST(FontRenderTest, AGlyphReachingAboveTheAscentKeepsTheBaseline) {
-    const auto font = Font::Open({"ＭＳ Ｐゴシック", 19, false}, "ÅA");
-    const Image tall = font->Render("ÅA", kBlack);
+    const auto font = Font::open({"ＭＳ Ｐゴシック", 19, FontWeight::Regular}, "ÅA");
+    const Image tall = font->render("ÅA", kBlack);
     EXPECT_EQ(tall.height(), font->lineHeight());
-    EXPECT_EQ(InkOf(tall).bottom, InkOf(font->Render("A", kBlack)).bottom);
+    EXPECT_EQ(inkOf(tall).bottom, inkOf(font->render("A", kBlack)).bottom);
 }
 
 TEST(FontRenderTest, EmptyTextGivesAnEmptyImage) {
-    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, "");
-    EXPECT_TRUE(font->Render("", kWhite).empty());
-    EXPECT_EQ(font->Render("", kWhite).width(), 0);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, FontWeight::Regular}, "");
+    EXPECT_TRUE(font->render("", kWhite).empty());
+    EXPECT_EQ(font->render("", kWhite).width(), 0);
 }
 
 TEST(FontRenderTest, MalformedUtf8StillDrawsWithoutCrashing) {
     const std::string text = "あ\xFF\xE3\x81";  // a stray byte and a cut-off kana
-    const auto font = Font::Open({"ＭＳ ゴシック", 16, false}, text);
-    EXPECT_GT(font->Render(text, kWhite).width(), 0);
+    const auto font = Font::open({"ＭＳ ゴシック", 16, FontWeight::Regular}, text);
+    EXPECT_GT(font->render(text, kWhite).width(), 0);
 }
 
 TEST(FontOpenTest, RepeatedOpensShareOneFace) {
-    const FontSpec request{"FC丸ゴシック体-H", 29, false};
-    EXPECT_EQ(Font::Open(request, "あってるよ"), Font::Open(request, "あってるよ"));
+    const FontRequest request{"FC丸ゴシック体-H", 29, FontWeight::Regular};
+    EXPECT_EQ(Font::open(request, "あってるよ"), Font::open(request, "あってるよ"));
     // Another text that the same face covers reuses the opened face too.
-    EXPECT_EQ(Font::Open(request, "あってるよ"), Font::Open(request, "ちがうよ"));
+    EXPECT_EQ(Font::open(request, "あってるよ"), Font::open(request, "ちがうよ"));
 }
 
 TEST(BlankFontTest, MeasuresLikeAJapaneseFaceButDrawsNothing) {
-    const auto blank = MakeBlankFont(16);
-    const Image image = blank->Render("ＯＫ1", kWhite);
+    const auto blank = makeBlankFont(16);
+    const Image image = blank->render("ＯＫ1", kWhite);
     EXPECT_EQ(image.width(), 16 + 16 + 8);
     EXPECT_EQ(image.height(), blank->lineHeight());
-    EXPECT_EQ(InkOf(image).coverage, 0);
+    EXPECT_EQ(inkOf(image).coverage, 0);
     EXPECT_EQ(blank->chosenFamily(), "");
-    EXPECT_FALSE(ProvidesAllGlyphs(*blank, "ＯＫ"));
+    EXPECT_FALSE(providesAllGlyphs(*blank, "ＯＫ"));
 }
 
 // [SECTION] UTF-8 decoding
@@ -241,7 +300,7 @@ const DecodeCase kDecodes[] = {
 class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeUtf8Test, DecodesOrReplaces) {
-    EXPECT_EQ(DecodeUtf8(GetParam().utf8), GetParam().expected);
+    EXPECT_EQ(decodeUtf8(GetParam().utf8), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, DecodeUtf8Test, ::testing::ValuesIn(kDecodes),

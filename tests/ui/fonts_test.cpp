@@ -1,0 +1,22 @@
+// Building the windows installs the program's font aliases, so the program and every
+// test that builds the windows headless draw with the same substitutes.
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/font.h"
+#include "ui/fonts.h"
+#include "ui/forms.h"
+
+namespace ui {
+namespace {
+
+TEST(WindowFonts, BuildingTheWindowsInstallsTheAliases) {
+    platform::setFontAliases({});
+    platform::Application app{platform::Display::Headless};
+    Forms forms(app, [] { return game::TimeOfDay{9, 30, 0, 0}; });
+    const auto font = platform::Font::open({fonts::kRounded, 29, platform::FontWeight::Regular}, "ちがうよ");
+    EXPECT_EQ(font->chosenFamily(), "MotoyaLMaru");
+}
+
+}  // namespace
+}  // namespace ui
