@@ -5,6 +5,7 @@
 #include "backend.h"
 #include "control.h"
 #include "form.h"
+#include "messages.h"
 #include "timer.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ Application::~Application() = default;
 
 void Application::setTitle(std::string utf8) {
     title_ = std::move(utf8);
+    setProgramName(title_);
     backend_->setApplicationName(title_);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend.h"
+#include "messages.h"
 #include "sdl_events.h"
 #include "sdl_surface.h"
 #include "window_table.h"
@@ -18,11 +19,20 @@ namespace {
 
 // A window system that fails us at creation time is not recoverable: say so and leave.
 [[noreturn]] void fatal(const char* what, const char* why) {
-    std::fprintf(stderr, "%s: %s\n", what, why);
+    printMessage(std::string(what) + ": " + why);
     std::exit(1);
 }
 
 [[noreturn]] void fatal(const char* what) { fatal(what, SDL_GetError()); }
+
+// A window that cannot be brought up to date is not worth ending the game for, nor a
+// line per frame: one line for the run.
+void warnOnce(const char* what) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    printMessage(std::string(what) + ": " + SDL_GetError());
+}
 
 constexpr const char* kNoDisplay = "No display to open a window on";
 
@@ -113,7 +123,7 @@ private:
 void SdlBackend::setWindowClass(const std::string& windowClass) {
     // SDL reads the class once, when its video system starts.
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        std::fprintf(stderr, "window class %s set too late: set it before the first window\n", windowClass.c_str());
+        printMessage("window class " + windowClass + " set too late: set it before the first window");
         return;
     }
     setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
@@ -248,12 +258,16 @@ void SdlBackend::present(int window, const Image& image, std::span<const Rect> r
     areas.reserve(rects.size());
     const Rect bounds = intersection({0, 0, image.width(), image.height()}, {0, 0, surface->w, surface->h});
     bool whole = false;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        warnOnce("Cannot lock the window's surface; the window is not brought up to date");
+        return;
+    }
     for (const Rect& rect : rects) {
         const Rect area = intersection(rect, bounds);
         if (area.empty()) continue;
         whole = whole || area == bounds;
-        copyToSurface(image, area, *surface);
+        if (!copyToSurface(image, area, *surface))
+            warnOnce("Cannot convert the pixels to the window's format; parts of it are not brought up to date");
         areas.push_back({area.x, area.y, area.width, area.height});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

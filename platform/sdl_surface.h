@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// Copies `area` of the image (the whole client area) to the same place of the surface.
-void copyToSurface(const Image& image, Rect area, SDL_Surface& surface);
+// Copies `area` of the image (the whole client area) to the same place of the surface,
+// which must be locked where SDL asks for it. False when SDL could not convert the pixels.
+bool copyToSurface(const Image& image, Rect area, SDL_Surface& surface);
 
 // Drops the window's pending Expose events: a present of the whole window has answered them.
 void dropAnsweredExposes(SDL_Window* window);

@@ -3,8 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "messages.h"
 
 namespace platform {
 
@@ -18,7 +20,7 @@ int onXError(Display* display, XErrorEvent* error) {
 }
 
 int onLostDisplay(Display* display) {
-    std::fprintf(stderr, "piyopoko: lost the connection to the display %s; the game ends\n", DisplayString(display));
+    printMessage(std::string("lost the connection to the display ") + DisplayString(display) + "; the program ends");
     std::_Exit(1);
 }
 

@@ -2,7 +2,7 @@
 // test that builds the windows headless draw with the same substitutes.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
+#include "platform/headless.h"
 #include "platform/font.h"
 #include "ui/fonts.h"
 #include "ui/forms.h"
@@ -12,8 +12,8 @@ namespace {
 
 TEST(WindowFonts, BuildingTheWindowsInstallsTheAliases) {
     platform::setFontAliases({});
-    platform::Application app{platform::Display::Headless};
-    Forms forms(app, [] { return game::TimeOfDay{9, 30, 0, 0}; });
+    platform::Headless headless;
+    Forms forms(headless.app(), [] { return game::TimeOfDay{9, 30, 0, 0}; });
     const auto font = platform::Font::open({fonts::kRounded, 29, platform::FontWeight::Regular}, "ちがうよ");
     EXPECT_EQ(font->chosenFamily(), "MotoyaLMaru");
 }
