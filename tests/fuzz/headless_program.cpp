@@ -1,6 +1,10 @@
 #include "headless_program.h"
 
+#include <string_view>
+
+#include "board_facts.h"
 #include "ui/unit1.h"
+#include "ui/unit3.h"
 
 namespace reliability {
 
@@ -19,13 +23,59 @@ game::TimeOfDay TimeOfDayAt(std::int64_t ms) {
 // client areas as they do on a desktop.
 constexpr platform::FrameInsets kFrame{1, 24, 1, 1};
 
+char Digit(int value) { return static_cast<char>('0' + value); }
+
+// The symbol a box expects in the problem a + b.
+char Expected(std::string_view expects, int a, int b) {
+    if (expects == "AddendA") return Digit(a);
+    if (expects == "AddendB") return Digit(b);
+    if (expects == "Sum") return Digit(a + b);
+    return expects.front();  // the plus or the equals sign
+}
+
+// Whether a tile showing `symbol`, let go with its top-left corner at `corner` in the
+// problem a + b, is judged wrong. The judge goes by the tile's symbol, not by which tiles
+// share its Left; a tile with no pixel left on the board goes home first, and no home
+// lies in a box.
+bool JudgedWrong(char symbol, Point corner, int a, int b) {
+    namespace facts = board_facts;
+    const bool onBoard = corner.x + facts::kControlSize > 0 && corner.x < facts::kClientWidth &&
+                         corner.y + facts::kControlSize > 0 && corner.y < facts::kClientHeight;
+    if (!onBoard) return false;
+    for (const facts::DropZone& zone : facts::kDropZones) {
+        if (zone.leftMin < corner.x && corner.x < zone.leftMax && zone.topMin < corner.y && corner.y < zone.topMax)
+            return symbol != Expected(zone.expects, a, b);
+    }
+    return false;
+}
+
 }  // namespace
 
 HeadlessProgram::HeadlessProgram(std::uint32_t clockStart)
     : clockStart_(clockStart), forms_(headless_.app(), [this] { return TimeOfDayAt(clockStart_ + driver().now()); }) {
     driver().setFrame(kFrame);
+    WatchTheGame();
     ui::Form1->show();
     driver().settle();
+}
+
+// Each wrapper runs the program's own handler first, so the game sees every event as it
+// would without the harness.
+void HeadlessProgram::WatchTheGame() {
+    for (int i = 0; i < game::kTileCount; ++i) {
+        platform::Picture& tile = ui::Form1->tile(static_cast<game::Tile>(i));
+        tile.onMouseUp = [this, symbol = board_facts::kTiles[i].symbol, handler = std::move(tile.onMouseUp)](
+                             platform::Control& sender, MouseButton button, platform::ShiftState shift, int x, int y) {
+            const bool wrong = JudgedWrong(symbol, {sender.left(), sender.top()}, state().AddendA, state().AddendB);
+            handler(sender, button, shift, x, y);
+            if (wrong) form3Expected_ = true;
+        };
+    }
+    platform::Button& ok = ui::Form3->Button1();
+    ok.onClick = [this, handler = std::move(ok.onClick)](platform::Control& sender) {
+        handler(sender);
+        form3Expected_ = false;
+    };
 }
 
 HeadlessProgram::~HeadlessProgram() = default;
@@ -49,6 +99,11 @@ void HeadlessProgram::release(Point screen, MouseButton button) {
     pointer_ = screen;
     held_ &= ~flag(button);
     driver().release(screen, button);
+}
+
+void HeadlessProgram::closeBox(platform::Form& form) {
+    driver().closeBox(form);
+    if (&form == ui::Form3) form3Expected_ = false;
 }
 
 void HeadlessProgram::releaseAll() {

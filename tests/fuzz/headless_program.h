@@ -1,7 +1,8 @@
 // The whole program with no display, as the fuzzer, the random-play test and the soak
 // drive it: the three windows on the headless backend, a stepped clock that also seeds
 // the problems, and a mouse that remembers where it is and which buttons it holds.
-// Only one may exist at a time: the windows are process-wide.
+// It also judges every released tile itself, apart from the game, to know when the
+// maroon window ought to be up. Only one may exist at a time: the windows are process-wide.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,8 @@ public:
     void release(Point screen, MouseButton button);
     // Lets go of every held button where the pointer is.
     void releaseAll();
+    // The window's close box: closing the main window ends the program, any other is hidden.
+    void closeBox(platform::Form& form);
     void advance(platform::Millis ms) { driver().advance(ms); }
     platform::Millis now() const { return headless_.now(); }
 
@@ -46,7 +49,15 @@ public:
     // Screen point of a point in the board's client area.
     static Point OnBoard(int x, int y);
 
+    // Whether Form3 ought to be on screen: a wrong drop came after the last press of its
+    // OK and the last close of its close box. A right drop, or one into no box, leaves
+    // this as it was.
+    bool form3Expected() const { return form3Expected_; }
+
 private:
+    // Chains the harness's own bookkeeping after the tiles' release handlers and Form3's OK.
+    void WatchTheGame();
+
     static unsigned flag(MouseButton button) { return 1u << static_cast<int>(button); }
 
     std::uint32_t clockStart_;
@@ -54,6 +65,7 @@ private:
     ui::Forms forms_;
     Point pointer_;
     unsigned held_ = 0;
+    bool form3Expected_ = false;
 };
 
 }  // namespace reliability

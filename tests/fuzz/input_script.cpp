@@ -150,7 +150,7 @@ platform::Form& AnyForm(ByteStream& s) {
 void CloseFeedbackWindow(ByteStream& s, HeadlessProgram& program, std::ostream& log) {
     platform::Form& form = s.below(2) ? static_cast<platform::Form&>(*ui::Form3) : *ui::Form2;
     log << "close box of " << form.caption();
-    program.driver().closeBox(form);
+    program.closeBox(form);
 }
 
 // Rare, since it ends the run: only one byte value in 32 goes through.
@@ -160,7 +160,7 @@ void CloseMainWindow(ByteStream& s, HeadlessProgram& program, MainWindow main, s
         return;
     }
     log << "close box of the main window";
-    program.driver().closeBox(*ui::Form1);
+    program.closeBox(*ui::Form1);
 }
 
 void Expose(ByteStream& s, HeadlessProgram& program, std::ostream& log) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/unit1.h"
+#include "ui/unit3.h"
 
 namespace reliability {
 
@@ -73,10 +74,9 @@ bool WithinReach(game::Tile tile) {
 
 std::string BrokenInvariant(const HeadlessProgram& program) {
     if (std::string why = GameVariablesBroken(program.state()); !why.empty()) return why;
-    int shownForm3s = 0;
-    for (const platform::Form* form : ui::Form1->application().forms())
-        shownForm3s += form->visible() && form->caption() == "Form3";
-    if (shownForm3s > 1) return std::to_string(shownForm3s) + " windows Form3 on screen";
+    if (ui::Form3->visible() != program.form3Expected())
+        return program.form3Expected() ? "Form3 is hidden, though a wrong drop came after its last OK and close"
+                                       : "Form3 is on screen, though no wrong drop came after its last OK or close";
     const game::GameState& state = program.state();
     for (int i = 0; i < game::kTileCount; ++i) {
         const auto tile = static_cast<game::Tile>(i);

@@ -1,6 +1,6 @@
-// The board's facts as plain numbers, written out from the game's rules rather than
-// read from the code's tables, so that a test holds the code against an independent
-// copy: a slip in a table then fails a test instead of hiding behind it.
+// The board's and its windows' facts as plain numbers, written out from the game's
+// rules rather than read from the code's tables, so that a test holds the code against
+// an independent copy: a slip in a table then fails a test instead of hiding behind it.
 // Header-only and standard library only; it includes no game header on purpose.
 //
 // Coordinates are pixels in the main window's client area, origin at the top-left,
@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace board_facts {
@@ -137,6 +138,109 @@ inline constexpr std::array<Line, 8> kGridLines = {{
     {370, 80, 370, 150},
     {70, 80, 370, 80},
     {70, 150, 370, 150},
+}};
+
+// ---------------------------------------------------------------------------------
+// Colours (0xRRGGBB) and fonts, as the windows' layouts name them.
+
+inline constexpr std::uint32_t kGreen = 0x008000;   // clGreen
+inline constexpr std::uint32_t kMaroon = 0x800000;  // clMaroon
+inline constexpr std::uint32_t kWhite = 0xFFFFFF;   // clWhite
+inline constexpr std::uint32_t kBlack = 0x000000;   // clBlack
+
+// The layouts write a font's height as a negative number, which gives the character
+// height in pixels; `pixelHeight` is that height.
+struct Font {
+    std::string_view family;
+    int pixelHeight;
+    bool bold;
+};
+
+// Every window's own font, and the font of the controls that name none of their own.
+inline constexpr Font kWindowFont{"ＭＳ Ｐゴシック", 12, false};
+
+// ---------------------------------------------------------------------------------
+// Windows: the main window and the two feedback windows.
+
+enum class Border {
+    Single,    // fixed single-line frame, cannot be resized
+    Sizeable,  // the standard resizable frame with caption bar and close box
+};
+
+// The main window's layout gives its client size; the feedback windows' give their
+// outer size, frame and caption bar included.
+enum class SizeOf { Client, Outer };
+
+struct Window {
+    std::string_view name;  // "Form1" .. "Form3"
+    std::string_view caption;
+    int left, top;  // screen position of the outer frame
+    int width, height;
+    SizeOf sizeOf;
+    Border border;
+    std::uint32_t colour;
+    std::string_view icon;  // "red apple" or "green apple"
+    Font font;
+    bool startsHidden;  // the main window comes up with the event loop; the others wait for the game
+};
+
+inline constexpr Window kMainWindow{"Form1", "ぴよぽこ", 233, 107, kClientWidth, kClientHeight, SizeOf::Client,
+                                    Border::Single, kGreen, "red apple", kWindowFont, false};
+
+inline constexpr std::array<Window, 2> kFeedbackWindows = {{
+    {"Form2", "Form2", 90, 82, 167, 153, SizeOf::Outer, Border::Sizeable, kGreen, "red apple", kWindowFont, true},
+    {"Form3", "Form3", 90, 238, 160, 196, SizeOf::Outer, Border::Sizeable, kMaroon, "green apple", kWindowFont, true},
+}};
+
+// ---------------------------------------------------------------------------------
+// Controls that show text: the main window's hidden buttons and fields, and the
+// feedback windows' labels and OK button. Positions are in their window's client area.
+
+enum class Kind { Label, PushButton, GlyphButton, Edit };
+
+struct TextControl {
+    std::string_view window;  // "Form1" .. "Form3"
+    std::string_view control;
+    Kind kind;
+    int left, top, width, height;
+    std::string_view text;  // caption, or a field's initial text
+    Font font;
+    std::optional<std::uint32_t> fontColour;  // none where the layout leaves it to the default
+    bool visible;
+};
+
+// Never shown: their click handlers are the game's operations, called directly.
+inline constexpr std::array<TextControl, 9> kHiddenControls = {{
+    {"Form1", "BitBtn1", Kind::GlyphButton, 80, 152, 33, 33, "1", {"ＤＦ平成ゴシック体W9", 21, false}, kBlack, false},
+    {"Form1", "BitBtn2", Kind::GlyphButton, 400, 152, 49, 33, "ＧＯ", {"FC丸ゴシック体-H", 19, false}, kBlack, false},
+    {"Form1", "BitBtn3", Kind::GlyphButton, 120, 152, 33, 33, "3", {"FC丸ゴシック体-H", 19, false}, kBlack, false},
+    {"Form1", "Button1", Kind::PushButton, 160, 152, 49, 17, "Button1", kWindowFont, std::nullopt, false},
+    {"Form1", "Button2", Kind::PushButton, 160, 168, 49, 17, "Button2", kWindowFont, std::nullopt, false},
+    {"Form1", "Button3", Kind::PushButton, 216, 152, 49, 17, "Button3", kWindowFont, std::nullopt, false},
+    {"Form1", "Button4", Kind::PushButton, 216, 168, 49, 17, "Button4", kWindowFont, std::nullopt, false},
+    {"Form1", "Edit1", Kind::Edit, 392, 112, 57, 20, "Edit1", kWindowFont, std::nullopt, false},
+    {"Form1", "Edit2", Kind::Edit, 392, 88, 57, 20, "Edit2", kWindowFont, std::nullopt, false},
+}};
+
+// Labels have their window's colour behind them.
+inline constexpr std::array<TextControl, 5> kFeedbackTexts = {{
+    {"Form2", "Label1", Kind::Label, 8, 8, 145, 29, "あってるよ", {"FC丸ゴシック体-H", 29, false}, kWhite, true},
+    {"Form3", "Label1", Kind::Label, 16, 8, 116, 29, "ちがうよ", {"FC丸ゴシック体-H", 29, false}, kWhite, true},
+    {"Form3", "Label2", Kind::Label, 16, 56, 120, 16, "すうじをもとに", {"ＭＳ ゴシック", 16, true}, kWhite, true},
+    {"Form3", "Label3", Kind::Label, 32, 88, 96, 16, "もどしてね。", {"ＭＳ ゴシック", 16, false}, kWhite, true},
+    {"Form3", "Button1", Kind::PushButton, 40, 120, 73, 33, "ＯＫ", {"ＭＳ ゴシック", 16, true}, kBlack, true},
+}};
+
+// The feedback windows' one picture: the cat, unscaled at the control's top-left corner.
+struct Picture {
+    std::string_view window;
+    std::string_view control;
+    int left, top, width, height;
+    std::string_view picture;
+};
+
+inline constexpr std::array<Picture, 1> kFeedbackPictures = {{
+    {"Form2", "Image1", 32, 40, 89, 73, "cat"},
 }};
 
 }  // namespace board_facts
