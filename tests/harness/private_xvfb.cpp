@@ -1,0 +1,107 @@
+#include "private_xvfb.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace harness {
+
+namespace {
+
+using Deadline = Clock::time_point;
+
+Deadline After(double seconds) { return Clock::now() + ToClock(seconds); }
+
+// Waits until `fd` has something to read or the deadline passes.
+bool Readable(int fd, Deadline deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left)) > 0) return true;
+    }
+}
+
+// The line Xvfb writes to its -displayfd once it accepts connections; empty if it ended
+// or the deadline passed first.
+std::string DisplayNumber(int fd, Deadline deadline) {
+    std::string number;
+    char c = 0;
+    while (Readable(fd, deadline) && read(fd, &c, 1) == 1) {
+        if (c == '\n') return number;
+        number += c;
+    }
+    return {};
+}
+
+Process StartXvfb(ScreenSize screen, int displayFd) {
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
+    return Process(
+        {"Xvfb", "-displayfd", std::to_string(displayFd), "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
+        Launch().hideOutput().captureErrorOutput().keep(displayFd));
+}
+
+bool HasWindowManager(Display* display, Atom check) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+}  // namespace
+
+PrivateXvfb::PrivateXvfb(ScreenSize screen, double patience) {
+    int fds[2] = {-1, -1};
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        failure_ = "no pipe for Xvfb's display number";
+        return;
+    }
+    server_ = StartXvfb(screen, fds[1]);
+    close(fds[1]);  // ours: the pipe then ends when Xvfb does
+    const std::string number = DisplayNumber(fds[0], After(patience));
+    close(fds[0]);
+    if (!number.empty()) {
+        name_ = ":" + number;
+        return;
+    }
+    const Ended end = server_.stop();
+    failure_ = "Xvfb did not start: " + (end.errorOutput.empty() ? "it said nothing" : end.errorOutput);
+}
+
+Launch PrivateXvfb::on(Launch launch) const {
+    return launch.env("DISPLAY", name_);
+}
+
+// Openbox announces itself on the root window once it manages windows: watch for that
+// property rather than look for it again and again.
+bool PrivateXvfb::startWindowManager(double patience) {
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) {
+        failure_ = "cannot connect to " + name_;
+        return false;
+    }
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    XSync(display, False);
+    windowManager_.emplace(std::vector<std::string>{"openbox"}, on(Launch().hideOutput()));
+    const Deadline deadline = After(patience);
+    bool managed = HasWindowManager(display, check);
+    while (!managed && Readable(ConnectionNumber(display), deadline)) {
+        XEvent event;
+        while (XPending(display) > 0) XNextEvent(display, &event);
+        managed = HasWindowManager(display, check);
+    }
+    XCloseDisplay(display);
+    if (!managed) failure_ = "openbox did not start on " + name_;
+    return managed;
+}
+
+}  // namespace harness

@@ -1,0 +1,45 @@
+// A private X server for whatever runs the real program on a display of its own, started
+// as tools/private_xvfb.sh starts one for the shell scripts: Xvfb picks a free display
+// itself and writes its number once it is ready (-displayfd), never resets when its last
+// client leaves (-noreset: a program connecting just then would find no display), and
+// listens on no TCP port. Openbox can be put on it for a desktop's window frames.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "process.h"
+
+namespace harness {
+
+struct ScreenSize {
+    int width = 800, height = 600;
+};
+
+class PrivateXvfb {
+public:
+    // Waits for the server to be ready, at most `patience` seconds; check ok() after.
+    explicit PrivateXvfb(ScreenSize screen = {}, double patience = 30);
+    PrivateXvfb(const PrivateXvfb&) = delete;
+    PrivateXvfb& operator=(const PrivateXvfb&) = delete;
+
+    bool ok() const { return !name_.empty(); }
+    const std::string& name() const { return name_; }  // ":N", for DISPLAY
+    // What went wrong, with Xvfb's own error output; empty while all is well.
+    const std::string& failure() const { return failure_; }
+    // The server itself, for taking it away under a running program.
+    Process& server() { return server_; }
+
+    // Starts openbox and waits until it manages windows, at most `patience` seconds.
+    bool startWindowManager(double patience = 30);
+    // Sets DISPLAY to this server, for a program started on it.
+    Launch on(Launch launch = Launch()) const;
+
+private:
+    Process server_;
+    std::optional<Process> windowManager_;  // declared after the server: it goes first
+    std::string name_;
+    std::string failure_;
+};
+
+}  // namespace harness
