@@ -141,13 +141,13 @@ void DragAndSuccess(const Options& options, Report& report) {
                       0});
 }
 
-void Instructions(const Options& options, const std::string& display, Report& report) {
+void Instructions(const Options& options, Report& report) {
     Progress("drag instructions under callgrind");
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     double perMove[3];
     const char* subjects[] = {"game_headless", "game_x11", "floor_x11"};
     for (int i = 0; i < 3; ++i) {
-        perMove[i] = InstructionsPerMove(self, subjects[i], options.callgrindMoves, display).value_or(NAN);
+        perMove[i] = InstructionsPerMove(self, subjects[i], options.callgrindMoves).value_or(NAN);
         report.add(Figure{std::string("drag_instructions_per_move.") + subjects[i],
                           std::string("drag instructions per move, ") + subjects[i], "instr", Single(perMove[i])});
     }
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     XDisplay x(1280, 800);
     if (!x.ok()) {
-        std::cerr << "bench: cannot start Xvfb with openbox (are xvfb and openbox installed?)\n";
+        std::cerr << "bench: cannot start Xvfb with openbox (are xvfb and openbox installed?): " << x.failure() << "\n";
         return 1;
     }
     setenv("DISPLAY", x.name().c_str(), 1);
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     StartupAndMemory(x, options, report);
     Idle(x, options, report);
     DragAndSuccess(options, report);
-    Instructions(options, x.name(), report);
+    Instructions(options, report);
     report.print(std::cout);
     std::ofstream json(options.out);
     report.writeJson(json);

@@ -6,14 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "process.h"
 #include "subjects.h"
+#include "tests/harness/process.h"
 
 namespace bench {
 
 namespace {
 
 constexpr int kWarmUpMoves = 200;
+constexpr double kPatience = 900;  // seconds; callgrind runs a program some fifty times slower
 
 // The events callgrind collected, from its "summary:" line.
 std::optional<double> Summary(const std::string& path) {
@@ -25,16 +26,14 @@ std::optional<double> Summary(const std::string& path) {
 
 }  // namespace
 
-std::optional<double> InstructionsPerMove(const std::string& self, const std::string& subject, int moves,
-                                          const std::string& display) {
+std::optional<double> InstructionsPerMove(const std::string& self, const std::string& subject, int moves) {
     const std::string out = (std::filesystem::temp_directory_path() /
                              ("piyopoko-callgrind-" + std::to_string(getpid()) + "-" + subject + ".out"))
                                 .string();
-    const Spawned run = Spawn({"valgrind", "--tool=callgrind", "-q", "--callgrind-out-file=" + out,
-                               "--toggle-collect=*DragMoves*", self, "--count-drag", subject, std::to_string(moves)},
-                              display);
-    const int status = Wait(run.pid);
-    const std::optional<double> instructions = status == 0 ? Summary(out) : std::nullopt;
+    harness::Process run({"valgrind", "--tool=callgrind", "-q", "--callgrind-out-file=" + out,
+                          "--toggle-collect=*DragMoves*", self, "--count-drag", subject, std::to_string(moves)});
+    const std::optional<harness::Ended> end = run.wait(kPatience);
+    const std::optional<double> instructions = end && end->succeeded() ? Summary(out) : std::nullopt;
     std::remove(out.c_str());
     if (!instructions) return std::nullopt;
     return *instructions / moves;

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "game/board.h"
-#include "process.h"
+#include "tests/harness/process.h"
 
 namespace bench {
 
 namespace {
 
+using harness::Clock;
+using harness::Process;
 using std::chrono::milliseconds;
 
 constexpr int kWidth = game::kClientWidth, kHeight = game::kClientHeight;
@@ -18,7 +20,7 @@ constexpr auto kPoll = milliseconds(1);
 constexpr auto kWatchAfterShown = milliseconds(1000);  // past the first tick
 constexpr auto kGiveUp = milliseconds(8000);
 
-double Ms(Clock::duration duration) { return Seconds(duration) * 1000; }
+double Ms(Clock::duration duration) { return harness::Seconds(duration) * 1000; }
 
 struct Sample {
     double ms;
@@ -26,15 +28,15 @@ struct Sample {
 };
 
 // Polls the window's pixels from exec until a second after they could first be read.
-std::vector<Sample> Watch(XDisplay& x, const Spawned& spawned, unsigned long& window) {
+std::vector<Sample> Watch(XDisplay& x, const Process& program, unsigned long& window) {
     std::vector<Sample> samples;
     std::optional<Clock::time_point> shown;
-    while (Clock::now() - spawned.started < kGiveUp) {
+    while (Clock::now() - program.started() < kGiveUp) {
         const auto now = Clock::now();
         if (!window) {
-            window = x.findWindow(spawned.pid, kWidth, kHeight);
+            window = x.findWindow(program.pid(), kWidth, kHeight);
         } else if (const auto hash = x.hash(window, kWidth, kHeight)) {
-            samples.push_back({Ms(now - spawned.started), *hash});
+            samples.push_back({Ms(now - program.started()), *hash});
             if (!shown) shown = now;
             if (now - *shown > kWatchAfterShown) break;
         }
@@ -46,9 +48,9 @@ std::vector<Sample> Watch(XDisplay& x, const Spawned& spawned, unsigned long& wi
 }  // namespace
 
 StartupRun MeasureStartup(XDisplay& x, const Program& program) {
-    const Spawned spawned = Spawn(program.argv, x.name());
+    Process running(program.argv, harness::Launch().env("DISPLAY", x.name()));
     unsigned long window = 0;
-    const std::vector<Sample> samples = Watch(x, spawned, window);
+    const std::vector<Sample> samples = Watch(x, running, window);
     StartupRun run;
     const std::optional<Grab> last = window ? x.grab(window, kWidth, kHeight) : std::nullopt;
     if (last && program.complete(*last)) {
@@ -56,24 +58,25 @@ StartupRun MeasureStartup(XDisplay& x, const Program& program) {
         const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return s.hash == whole; });
         if (first != samples.end()) run.firstPaintMs = first->ms;
     }
-    run.peakRssMiB = Stop(spawned.pid).peakRssMiB;
+    run.peakRssMiB = running.stop().peakRssMiB;
     return run;
 }
 
 std::vector<IdleRun> MeasureIdle(XDisplay& x, const std::vector<Program>& programs, double seconds) {
-    std::vector<Spawned> running;
-    for (const Program& program : programs) running.push_back(Spawn(program.argv, x.name()));
+    std::vector<Process> running;
+    for (const Program& program : programs)
+        running.emplace_back(program.argv, harness::Launch().env("DISPLAY", x.name()));
     std::this_thread::sleep_for(std::chrono::seconds(3));  // up, shown, a few ticks in
-    std::vector<CpuUse> before;
-    for (const Spawned& spawned : running) before.push_back(CpuOf(spawned.pid));
+    std::vector<harness::CpuUse> before;
+    for (const Process& program : running) before.push_back(program.cpu());
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     std::vector<IdleRun> runs;
     for (std::size_t i = 0; i < running.size(); ++i) {
-        const CpuUse after = CpuOf(running[i].pid);
+        const harness::CpuUse after = running[i].cpu();
         runs.push_back({(after.seconds - before[i].seconds) / seconds * 3600,
                         static_cast<double>(after.wakeups - before[i].wakeups) / seconds});
     }
-    for (const Spawned& spawned : running) Stop(spawned.pid);
+    for (Process& program : running) program.stop();
     return runs;
 }
 

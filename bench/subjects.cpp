@@ -10,6 +10,7 @@
 #include "bench/floor/floor_board.h"
 #include "platform/application.h"
 #include "platform/headless.h"
+#include "tests/harness/drag_path.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 
@@ -168,11 +169,20 @@ std::unique_ptr<Subject> MakeSubject(const std::string& name) {
     throw std::invalid_argument("no subject called " + name);
 }
 
-// A triangle wave across the five boxes and a shorter one up and down, so that moves
-// go diagonally four pixels at a time and the tile keeps over the grid.
+// Diagonal legs of ten four-pixel moves, zigzagging across the five boxes and back,
+// so that the tile keeps over the grid; the path starts again where it began.
 ClientPoint PathPoint(int step) {
-    const auto triangle = [](int step, int half) { return step % (2 * half) < half ? step % half : half - step % half; };
-    return {60 + 4 * triangle(step, 80) + kGrip, 90 + 4 * triangle(step, 10) + kGrip};
+    static const std::vector<ClientPoint> loop = [] {
+        std::vector<ClientPoint> corners;
+        for (int leg = 0; leg <= 8; ++leg) corners.push_back({60 + 40 * leg + kGrip, (leg % 2 ? 130 : 90) + kGrip});
+        for (int leg = 7; leg >= 0; --leg) corners.push_back(corners[leg]);
+        std::vector<ClientPoint> points{corners.front()};
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            for (ClientPoint at : harness::DragPath(corners[i - 1], corners[i], 4)) points.push_back(at);
+        points.pop_back();  // the start again
+        return points;
+    }();
+    return loop[static_cast<std::size_t>(step) % loop.size()];
 }
 
 void DragMoves(Subject& subject, int first, int count) {

@@ -39,7 +39,7 @@ const std::vector<std::string>& SubjectNames();
 std::unique_ptr<Subject> MakeSubject(const std::string& name);
 
 // The pointer's path, one point a move: back and forth over the answer boxes, four
-// pixels across and four down a move, where only the grid lies under the tile.
+// pixels across and four up or down a move, where only the grid lies under the tile.
 ClientPoint PathPoint(int step);
 
 // `count` moves along the path from `first`. Kept out of line: callgrind counts inside it.

@@ -4,16 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <thread>
-
-#include "process.h"
 
 namespace bench {
 
@@ -27,10 +19,6 @@ int noteXError(Display*, XErrorEvent*) {
     xFailed = true;
     return 0;
 }
-
-bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
-void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 std::optional<unsigned long> cardinalProperty(Display* display, Window window, Atom property) {
     Atom type = 0;
@@ -70,44 +58,16 @@ struct XDisplay::Shm {
     }
 };
 
-XDisplay::XDisplay(int width, int height) {
-    int number = 90 + getpid() % 400;
-    while (exists("/tmp/.X" + std::to_string(number) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(number)))
-        ++number;
-    name_ = ":" + std::to_string(number);
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    start({"Xvfb", name_, "-screen", "0", screen, "-nolisten", "tcp"});
-    for (int i = 0; i < 100 && !connection_; ++i) {
-        pause(0.1);
-        connection_ = XOpenDisplay(name_.c_str());
-    }
-    if (!connection_) return;
-    XSetErrorHandler(noteXError);
-    start({"openbox"});
-    windowManager_ = waitForWindowManager();
+XDisplay::XDisplay(int width, int height) : xvfb_({width, height}) {
+    windowManager_ = xvfb_.ok() && xvfb_.startWindowManager();
+    if (!windowManager_) return;
+    connection_ = XOpenDisplay(name().c_str());
+    if (connection_) XSetErrorHandler(noteXError);
 }
 
 XDisplay::~XDisplay() {
     shm_.reset();
     if (connection_) XCloseDisplay(X(connection_));
-    for (auto it = servers_.rbegin(); it != servers_.rend(); ++it) {
-        kill(*it, SIGTERM);
-        waitpid(*it, nullptr, 0);
-    }
-}
-
-void XDisplay::start(const std::vector<std::string>& argv) {
-    servers_.push_back(Spawn(argv, name_, Output::Hidden).pid);
-}
-
-bool XDisplay::waitForWindowManager() {
-    Display* display = X(connection_);
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    for (int i = 0; i < 100; ++i) {
-        if (cardinalProperty(display, DefaultRootWindow(display), check)) return true;
-        pause(0.1);
-    }
-    return false;
 }
 
 // Top-level windows are the root's children, or their children once the window

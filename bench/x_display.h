@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/private_xvfb.h"
+
 namespace bench {
 
 // A window's client area as 0xRRGGBB pixels, row by row.
@@ -27,14 +29,15 @@ std::uint64_t HashOf(const Grab& grab);
 
 class XDisplay {
 public:
-    // Starts Xvfb (screen width x height) and openbox on a free display; check ok().
+    // Starts a private Xvfb (screen width x height) with openbox; check ok().
     XDisplay(int width, int height);
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
 
     bool ok() const { return connection_ != nullptr && windowManager_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return xvfb_.name(); }
+    const std::string& failure() const { return xvfb_.failure(); }
 
     // The window of `pid` whose client area is width x height, once it exists; 0 until then.
     unsigned long findWindow(pid_t pid, int width, int height);
@@ -46,14 +49,11 @@ public:
 private:
     struct Shm;
     bool read(unsigned long window, int width, int height);
-    void start(const std::vector<std::string>& argv);
-    bool waitForWindowManager();
 
-    std::string name_;
+    harness::PrivateXvfb xvfb_;
+    bool windowManager_ = false;
     void* connection_ = nullptr;  // Display*
     std::unique_ptr<Shm> shm_;
-    std::vector<pid_t> servers_;  // Xvfb, then openbox
-    bool windowManager_ = false;
 };
 
 }  // namespace bench
