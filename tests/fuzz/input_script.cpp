@@ -4,6 +4,7 @@
 #include <array>
 #include <sstream>
 
+#include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -105,20 +106,20 @@ std::ostream& operator<<(std::ostream& out, MouseButton button) {
     return out << kNames[static_cast<int>(button)];
 }
 
+// A far place in small steps costs more than it finds: after this many the rest is one leap.
+constexpr std::size_t kStepsBeforeLeap = 64;
+
 // Press at one place, move in steps of a hand's size to another, release there.
 void Drag(ByteStream& s, HeadlessProgram& program, std::ostream& log) {
     const MouseButton button = s.below(4) ? MouseButton::Left : SomeButton(s);
-    Point at = OverTile(s, program, false);
+    const Point at = OverTile(s, program, false);
     const Point to = SomePlace(s, program);
     const int step = s.between(1, 40);
     log << "drag " << button << " " << at << "->" << to << " step " << step;
     program.press(at, button);
-    for (int moves = 0; at != to && moves < 64; ++moves) {
-        at.x += std::clamp(to.x - at.x, -step, step);
-        at.y += std::clamp(to.y - at.y, -step, step);
-        program.move(at);
-    }
-    program.move(to);
+    std::vector<Point> path = harness::DragPath(at, to, step);
+    if (path.size() > kStepsBeforeLeap + 1) path.erase(path.begin() + kStepsBeforeLeap, path.end() - 1);
+    for (const Point p : path) program.move(p);
     program.release(to, button);
 }
 

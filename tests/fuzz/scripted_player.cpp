@@ -1,8 +1,8 @@
 #include "scripted_player.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -55,12 +55,7 @@ std::optional<Tile> TileOver(Tile tile) {
 void Carry(HeadlessProgram& program, Point from, Point corner) {
     const Point to = HeadlessProgram::OnBoard(corner.x, corner.y) + kGrip;
     program.press(from, MouseButton::Left);
-    Point at = from;
-    do {
-        at.x += std::clamp(to.x - at.x, -8, 8);
-        at.y += std::clamp(to.y - at.y, -8, 8);
-        program.move(at);
-    } while (at != to);
+    for (const Point at : harness::DragPath(from, to, 8)) program.move(at);
     program.release(to, MouseButton::Left);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "tests/harness/drag_path.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
@@ -37,11 +38,13 @@ void PushMotion(Uint32 window, int x, int y) {
     SDL_PushEvent(&event);
 }
 
-// Drags the tile under (x, y) of the board so that its top-left corner lands on (left, top).
+// Drags the tile under (x, y) of the board in small steps, so that its top-left corner
+// lands on (left, top).
 void Drag(Uint32 board, int x, int y, int left, int top) {
-    PushButton(board, SDL_MOUSEBUTTONDOWN, x, y);
-    PushMotion(board, left + 16, top + 16);
-    PushButton(board, SDL_MOUSEBUTTONUP, left + 16, top + 16);
+    const platform::Point from{x, y}, to{left + 16, top + 16};
+    PushButton(board, SDL_MOUSEBUTTONDOWN, from.x, from.y);
+    for (const platform::Point at : harness::DragPath(from, to, 8)) PushMotion(board, at.x, at.y);
+    PushButton(board, SDL_MOUSEBUTTONUP, to.x, to.y);
 }
 
 TEST(Offscreen, TheGamePlaysAndEndsWhenItsWindowIsClosed) {

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "game/board.h"
 #include "platform/application.h"
 #include "platform/headless.h"
+#include "tests/harness/drag_path.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -37,14 +36,10 @@ protected:
     // matter for the buttons that capture nothing: each move must still find the tile.
     void Drag(game::Tile tile, int left, int top, platform::MouseButton button = platform::MouseButton::Left) {
         const Point grip{16, 16};
-        Point at = OnBoard(state().Left(tile), state().Top(tile)) + grip;
+        const Point from = OnBoard(state().Left(tile), state().Top(tile)) + grip;
         const Point to = OnBoard(left, top) + grip;
-        driver().press(at, button);
-        while (at != to) {
-            at.x += std::clamp(to.x - at.x, -8, 8);
-            at.y += std::clamp(to.y - at.y, -8, 8);
-            driver().move(at);
-        }
+        driver().press(from, button);
+        for (const Point at : harness::DragPath(from, to, 8)) driver().move(at);
         driver().release(to, button);
     }
 
