@@ -4,14 +4,15 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
-#include "child_process.h"
+#include "tests/harness/private_xvfb.h"
+#include "tests/harness/process.h"
 
 namespace reliability {
 namespace {
+
+using harness::Ended;
+using harness::Process;
+using harness::Launch;
 
 constexpr double kPatience = 60;  // seconds; a bound on a hang, never a pace
 
@@ -27,35 +28,22 @@ const LossCase kLosses[] = {
     {"server_crashed", SIGKILL},
 };
 
-// A free display number, by our pid so that runs side by side rarely meet.
-std::string FreeDisplay() {
-    int number = 600 + getpid() % 300;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-           std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-        ++number;
-    return ":" + std::to_string(number);
-}
-
-bool WaitForSocket(const std::string& display) {
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 300 && !std::filesystem::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return std::filesystem::exists(socket);
-}
-
 class DisplayLoss : public ::testing::TestWithParam<LossCase> {};
 
 TEST_P(DisplayLoss, TheProgramEndsWithOneLineAndStatus1) {
-    const std::string display = FreeDisplay();
-    Child server({"Xvfb", display, "-nolisten", "tcp", "-screen", "0", "800x600x24"}, {});
-    ASSERT_TRUE(WaitForSocket(display)) << "Xvfb did not start";
-    Child program({PIYOPOKO_BINARY}, {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
-    Child board({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(program.pid())}, {{"DISPLAY", display}});
-    const std::optional<ChildEnd> found = board.wait(kPatience);
-    ASSERT_TRUE(found && found->exited && found->status == 0) << "the board never came up";
+    harness::PrivateXvfb x;
+    ASSERT_TRUE(x.ok()) << x.failure();
+    Process program({PIYOPOKO_BINARY}, x.on(Launch()
+                                                .env("WAYLAND_DISPLAY", std::nullopt)
+                                                .env("SDL_VIDEODRIVER", std::nullopt)
+                                                .captureErrorOutput()));
+    Process board({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(program.pid())},
+                  x.on(Launch().hideOutput()));
+    const std::optional<Ended> found = board.wait(kPatience);
+    ASSERT_TRUE(found && found->succeeded()) << "the board never came up";
 
-    kill(server.pid(), GetParam().signal);
-    const std::optional<ChildEnd> end = program.wait(kPatience);
+    kill(x.server().pid(), GetParam().signal);
+    const std::optional<Ended> end = program.wait(kPatience);
 
     ASSERT_TRUE(end) << "the program hangs without its display";
     EXPECT_TRUE(end->exited) << "ended by signal " << end->status << "\n" << end->errorOutput;

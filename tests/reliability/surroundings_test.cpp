@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "child_process.h"
+#include "tests/harness/process.h"
 
 namespace reliability {
 namespace {
 
 namespace fs = std::filesystem;
+using harness::Ended;
+using harness::Process;
+using harness::Launch;
 
 constexpr double kPatience = 60;  // seconds; a bound on a hang, never a pace
 
@@ -58,8 +61,8 @@ TEST_P(Fonts, TheGameRunsToItsEndWithAtMostOneWarning) {
                           << "<cachedir>" << (scratch.path() / "cache").string() << "</cachedir>\n</fontconfig>\n";
     const std::string file = c.configured ? config.string() : (scratch.path() / "missing.conf").string();
 
-    Child game({HEADLESS_GAME_BINARY}, {{"FONTCONFIG_FILE", file}});
-    const std::optional<ChildEnd> end = game.wait(kPatience);
+    Process game({HEADLESS_GAME_BINARY}, Launch().env("FONTCONFIG_FILE", file).captureErrorOutput());
+    const std::optional<Ended> end = game.wait(kPatience);
 
     ASSERT_TRUE(end) << "the game hangs";
     EXPECT_TRUE(end->exited) << "ended by signal " << end->status << "\n" << end->errorOutput;
@@ -94,9 +97,12 @@ const DisplayCase kDisplayCases[] = {
 class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
-    Child program({PIYOPOKO_BINARY},
-                  {{"DISPLAY", GetParam().display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", GetParam().videoDriver}});
-    const std::optional<ChildEnd> end = program.wait(kPatience);
+    Process program({PIYOPOKO_BINARY}, Launch()
+                                           .env("DISPLAY", GetParam().display)
+                                           .env("WAYLAND_DISPLAY", std::nullopt)
+                                           .env("SDL_VIDEODRIVER", GetParam().videoDriver)
+                                           .captureErrorOutput());
+    const std::optional<Ended> end = program.wait(kPatience);
 
     ASSERT_TRUE(end) << "the program hangs";
     EXPECT_TRUE(end->exited) << "ended by signal " << end->status;
