@@ -39,8 +39,8 @@ class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, ImageMagick and x11-utils";
-        ASSERT_TRUE(x.ok()) << "could not start Xvfb with openbox on " << x.display();
-        program = x.spawn({PIYOPOKO_BINARY});
+        ASSERT_TRUE(x.ok()) << "could not start Xvfb with openbox: " << x.failure();
+        program = x.start({PIYOPOKO_BINARY});
     }
 
     // Ends the test, saying what was expected, and keeps the screenshot.
@@ -59,10 +59,12 @@ protected:
     }
 
     WindowInfo Window(const std::string& title) {
-        std::optional<WindowInfo> window;
-        x.waitFor([&](const Shot&) { return (window = x.window(title)) && window->viewable; });
-        if (!window || !window->viewable) Fail("window \"" + title + "\" never came up");
-        return window.value_or(WindowInfo{});
+        const std::optional<WindowInfo> window = x.waitForWindow(title);
+        if (!window) {
+            x.screenshot();
+            Fail("window \"" + title + "\" never came up");
+        }
+        return *window;
     }
 
     Point OnBoard(int left, int top) const { return board.client + Point{left, top}; }
@@ -103,7 +105,7 @@ protected:
 
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     XSession x;
-    pid_t program = 0;
+    harness::Process program;
     WindowInfo board;
     const Point redInk = FirstPixelOf(pictures::RedApple(), kRed);
     const Point greenInk = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
@@ -159,10 +161,10 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
 
     // Closing the board ends the program.
     ClickCloseBox(board);
-    std::optional<int> status;
-    x.waitFor([&](const Shot&) { return (status = x.exited(program)).has_value(); });
-    if (!status) Fail("the program did not end when its window was closed");
-    EXPECT_EQ(status.value_or(-1), 0);
+    const std::optional<harness::Ended> end = program.wait(20);
+    if (!end) Fail("the program did not end when its window was closed");
+    EXPECT_TRUE(end->exited) << "ended by signal " << end->status;
+    EXPECT_EQ(end->status, 0);
 }
 
 }  // namespace

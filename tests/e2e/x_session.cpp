@@ -1,9 +1,5 @@
 #include "x_session.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +7,11 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/harness/drag_path.h"
+
 namespace e2e {
 
 namespace {
-
-bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
@@ -40,59 +36,15 @@ bool Shot::save(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
-XSession::XSession() {
-    // Start somewhere by our pid, so that runs side by side rarely try the same display.
-    int number = 140 + getpid() % 400;
-    while (exists("/tmp/.X" + std::to_string(number) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(number)))
-        ++number;
-    display_ = ":" + std::to_string(number);
-    spawn({"Xvfb", display_, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    for (int i = 0; i < 200 && !ok_; ++i) {
-        pause(0.1);
-        ok_ = run("xdpyinfo >/dev/null 2>&1") == 0;
-    }
-    if (!ok_) return;
-    spawn({"openbox"});
-    ok_ = false;
-    for (int i = 0; i < 200 && !ok_; ++i) {
-        pause(0.1);
-        ok_ = output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
-    }
-}
+XSession::XSession() { ok_ = xvfb_.ok() && xvfb_.startWindowManager(); }
 
-XSession::~XSession() {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        kill(*it, SIGTERM);
-        waitpid(*it, nullptr, 0);
-    }
-}
+harness::Process XSession::start(const std::vector<std::string>& argv) { return harness::Process(argv, xvfb_.on()); }
 
-pid_t XSession::spawn(const std::vector<std::string>& argv) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("DISPLAY", display_.c_str(), 1);
-        std::vector<char*> args;
-        for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    children_.push_back(pid);
-    return pid;
-}
-
-std::optional<int> XSession::exited(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) != pid) return std::nullopt;
-    std::erase(children_, pid);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-int XSession::run(const std::string& command) { return std::system(("DISPLAY=" + display_ + " " + command).c_str()); }
+int XSession::run(const std::string& command) { return std::system(("DISPLAY=" + display() + " " + command).c_str()); }
 
 std::string XSession::output(const std::string& command) {
     std::string text;
-    if (FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r")) {
+    if (FILE* pipe = popen(("DISPLAY=" + display() + " " + command).c_str(), "r")) {
         char buffer[4096];
         std::size_t n;
         while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
@@ -140,19 +92,26 @@ std::optional<WindowInfo> XSession::window(const std::string& title) {
     return window;
 }
 
+std::optional<WindowInfo> XSession::waitForWindow(const std::string& title, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const std::optional<WindowInfo> found = window(title);
+        if (found && found->viewable) return found;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        pause(0.1);
+    }
+}
+
 void XSession::moveTo(Point p) { run("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
 void XSession::press(int button) { run("xdotool mousedown " + std::to_string(button)); }
 void XSession::release(int button) { run("xdotool mouseup " + std::to_string(button)); }
 
+// All in one xdotool run: a run for each move would pace the drag by xdotool's start-up.
 void XSession::drag(Point from, Point to, int button) {
     std::string command = "xdotool mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) +
                           " sleep 0.1 mousedown " + std::to_string(button) + " sleep 0.1";
-    Point at = from;
-    while (at.x != to.x || at.y != to.y) {
-        at.x += std::max(-6, std::min(6, to.x - at.x));
-        at.y += std::max(-6, std::min(6, to.y - at.y));
+    for (const Point at : harness::DragPath(from, to, 6))
         command += " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.01";
-    }
     command += " sleep 0.1 mouseup " + std::to_string(button);
     run(command);
 }

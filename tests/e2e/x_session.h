@@ -2,13 +2,14 @@
 // manager, real pointer events through xdotool, screenshots through ImageMagick.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/harness/private_xvfb.h"
+#include "tests/harness/process.h"
 
 namespace e2e {
 
@@ -36,22 +37,22 @@ struct WindowInfo {
 
 class XSession {
 public:
-    // Starts Xvfb on a free display and openbox on it; check ok() after.
+    // Starts a private Xvfb with openbox on it; check ok() after.
     XSession();
-    ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
     bool ok() const { return ok_; }
-    const std::string& display() const { return display_; }
+    const std::string& display() const { return xvfb_.name(); }
+    const std::string& failure() const { return xvfb_.failure(); }
 
-    // Starts a program on the display; returns its pid.
-    pid_t spawn(const std::vector<std::string>& argv);
-    // Whether the program has exited, with its status.
-    std::optional<int> exited(pid_t pid);
+    // Starts a program on the display.
+    harness::Process start(const std::vector<std::string>& argv);
 
     Shot screenshot();
     std::optional<WindowInfo> window(const std::string& title);
+    // The window once it is viewable, looking for it until `seconds` pass.
+    std::optional<WindowInfo> waitForWindow(const std::string& title, double seconds = 20);
 
     void moveTo(Point p);
     void press(int button = 1);
@@ -68,9 +69,8 @@ private:
     int run(const std::string& command);
     std::string output(const std::string& command);
 
-    std::string display_;
+    harness::PrivateXvfb xvfb_;
     bool ok_ = false;
-    std::vector<pid_t> children_;
     Shot last_;
 };
 
