@@ -3,6 +3,7 @@
 // writes the same figures as JSON; `make bench` runs it.
 //
 //   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick]
+//   bench_piyopoko --check-drag-instructions MOVES    the instruction budget, for `make test`
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -151,7 +152,8 @@ void Instructions(const Options& options, Report& report) {
         report.add(Figure{std::string("drag_instructions_per_move.") + subjects[i],
                           std::string("drag instructions per move, ") + subjects[i], "instr", Single(perMove[i])});
     }
-    report.add(Budget{"drag instructions per move, game / floor (X11)", Ratio(perMove[1], perMove[2]), 1.3});
+    report.add(Budget{"drag instructions per move, game / floor (X11)", Ratio(perMove[1], perMove[2]),
+                      kDragInstructionBudget});
 }
 
 void Size(Report& report) {
@@ -169,6 +171,8 @@ void Size(Report& report) {
 int main(int argc, char** argv) {
     using namespace bench;
     if (argc == 4 && std::string(argv[1]) == "--count-drag") return CountDrag(argv[2], std::atoi(argv[3]));
+    if (argc == 3 && std::string(argv[1]) == "--check-drag-instructions")
+        return CheckDragInstructions(std::filesystem::read_symlink("/proc/self/exe").string(), std::atoi(argv[2]));
     const Options options = Parse(argc, argv);
     XDisplay x(1280, 800);
     if (!x.ok()) {

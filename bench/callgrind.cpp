@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -45,6 +46,24 @@ int CountDrag(const std::string& name, int moves) {
     for (int step = 0; step < kWarmUpMoves; ++step) subject->moveTo(PathPoint(step));
     DragMoves(*subject, kWarmUpMoves, moves);
     return 0;
+}
+
+int CheckDragInstructions(const std::string& self, int moves) {
+    if (std::system("command -v valgrind >/dev/null 2>&1") != 0) {
+        std::printf("valgrind is not installed: no instruction counts\n");
+        return 77;
+    }
+    const std::optional<double> game = InstructionsPerMove(self, "game_offscreen", moves);
+    const std::optional<double> floor = InstructionsPerMove(self, "floor_offscreen", moves);
+    if (!game || !floor) {
+        std::printf("callgrind did not count the %s's moves\n", game ? "floor" : "game");
+        return 1;
+    }
+    const double ratio = *game / *floor;
+    std::printf("instructions per dragged-tile move over %d moves, SDL offscreen driver:\n"
+                "  game   %12.0f\n  floor  %12.0f\n  game / floor  %.3f (budget %.2f)\n",
+                moves, *game, *floor, ratio, kDragInstructionBudget);
+    return ratio <= kDragInstructionBudget ? 0 : 1;
 }
 
 }  // namespace bench

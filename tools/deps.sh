@@ -7,18 +7,16 @@ build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-
 # The windows ask for Japanese fonts by name; these are the substitutes we map them to.
 font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
 # Unit tests and benchmarks, the end-to-end test that plays the real program under Xvfb,
-# and strace for the test of what the program opens and connects to.
-test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils strace)
+# strace for the test of what the program opens and connects to, and valgrind for the
+# test that counts a drag's instructions under callgrind.
+test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils strace valgrind)
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
-# make bench: instruction counts under callgrind.
-bench_pkgs=(valgrind)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
-  test) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
-  bench) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  test|bench) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
   *)    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
