@@ -4,7 +4,8 @@
 #
 # Xvfb picks a free display itself and writes its number once it is ready. Without
 # -noreset it resets whenever its last client leaves, and a program that connects
-# just then finds no display.
+# just then finds no display. The C++ tests, tools and benchmarks start theirs the same
+# way through tests/harness/private_xvfb.h; change the two together.
 start_private_xvfb() {
   local work=$1
   Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
