@@ -10,6 +10,7 @@
 #include "input_script.h"
 #include "invariants.h"
 #include "scripted_player.h"
+#include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -34,9 +35,10 @@ std::string PlayARound(HeadlessProgram& program, std::mt19937& random) {
 void DropAWrongTile(HeadlessProgram& program) {
     const int wrong = program.state().AddendA == 9 ? 1 : program.state().AddendA + 1;
     const platform::Point from = HeadlessProgram::OnBoard(game::DigitHomeLeft(wrong) + 16, game::kFirstRowTop + 16);
+    const platform::Point to = HeadlessProgram::OnBoard(80 + 16, 100 + 16);
     program.press(from, platform::MouseButton::Left);
-    program.move(HeadlessProgram::OnBoard(80 + 16, 100 + 16));
-    program.release(HeadlessProgram::OnBoard(80 + 16, 100 + 16), platform::MouseButton::Left);
+    for (const platform::Point at : harness::DragPath(from, to, 8)) program.move(at);
+    program.release(to, platform::MouseButton::Left);
 }
 
 }  // namespace
