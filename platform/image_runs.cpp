@@ -6,7 +6,7 @@ namespace {
 
 enum class Kind { Hole, Blend, Opaque };
 
-Kind KindOf(Pixel pixel) {
+Kind kindOf(Pixel pixel) {
     const unsigned alpha = pixel >> 24;
     return alpha == 0 ? Kind::Hole : alpha == 0xFF ? Kind::Opaque : Kind::Blend;
 }
@@ -16,9 +16,9 @@ Kind KindOf(Pixel pixel) {
 ImageRuns::ImageRuns(const Image& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width();) {
-            const Kind kind = KindOf(image.at(x, y));
+            const Kind kind = kindOf(image.at(x, y));
             int end = x + 1;
-            while (end < image.width() && KindOf(image.at(end, y)) == kind) ++end;
+            while (end < image.width() && kindOf(image.at(end, y)) == kind) ++end;
             if (kind != Kind::Hole) runs_.push_back({x, end - x, kind == Kind::Opaque});
             x = end;
         }
