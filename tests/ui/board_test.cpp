@@ -18,17 +18,19 @@ Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
     return {0, 0};
 }
 
-// The apples' own colours; the board's come from the facts.
-constexpr std::uint32_t kRed = 0xFF0000, kAppleGreen = 0x00FF00;
-constexpr std::uint32_t kBoard = facts::kMainWindow.colour, kWhite = facts::kWhite;
+using facts::kAppleGreen;
+using facts::kAppleRed;
+using facts::kCatOrange;
+using facts::kWhite;
+constexpr std::uint32_t kBoard = facts::kMainWindow.colour;
 
 TEST_F(ProgramTest, StartsWithTheFirstProblemsApplesAndEveryTileHome) {
-    const Point red = FirstPixelOf(pictures::RedApple(), kRed);
+    const Point red = FirstPixelOf(pictures::RedApple(), kAppleRed);
     const Point green = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
     const int a = state().AddendA, b = state().AddendB;
     for (int slot = 0; slot < static_cast<int>(facts::kSlots.size()); ++slot) {
         const facts::Slot& fact = facts::kSlots[slot];
-        const std::uint32_t expected = slot < a ? kRed : slot < a + b ? kAppleGreen : kBoard;
+        const std::uint32_t expected = slot < a ? kAppleRed : slot < a + b ? kAppleGreen : kBoard;
         const Point at = slot < a ? red : green;
         EXPECT_EQ(BoardPixel(fact.left + at.x, fact.top + at.y), expected) << fact.control << " of " << a << "+" << b;
     }
@@ -79,9 +81,9 @@ TEST_F(ProgramTest, SolvedProblemShowsTheCatForTwoSecondsThenANewProblem) {
 
     driver().advance(500);
     ASSERT_TRUE(Form2->visible());
-    const Point orange = FirstPixelOf(pictures::Cat(), 0xFFB531);
+    const Point orange = FirstPixelOf(pictures::Cat(), kCatOrange);
     const facts::Picture& cat = facts::kFeedbackPictures[0];
-    EXPECT_EQ(Form2->surface().at(cat.left + orange.x, cat.top + orange.y) & 0xFFFFFF, 0xFFB531u);
+    EXPECT_EQ(Form2->surface().at(cat.left + orange.x, cat.top + orange.y) & 0xFFFFFF, kCatOrange);
 
     driver().advance(1500);
     EXPECT_TRUE(Form2->visible());
