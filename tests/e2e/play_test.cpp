@@ -3,22 +3,34 @@
 // with generous limits; on failure it says what it saw and keeps the screenshot.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
+#include "board_facts.h"
 #include "pictures/pictures.h"
 #include "x_session.h"
 
 namespace e2e {
 namespace {
 
-constexpr std::uint32_t kBoardGreen = 0x008000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kAppleGreen = 0x00FF00,
-                        kMaroon = 0x800000, kCatOrange = 0xFFB531;
-constexpr std::array<int, 9> kSlotLeft = {24, 64, 104, 144, 184, 240, 280, 320, 360};
+namespace facts = board_facts;
+using facts::kAppleGreen;
+using facts::kAppleRed;
+using facts::kCatOrange;
+using facts::kWhite;
+
+constexpr std::uint32_t kBoardGreen = facts::kMainWindow.colour;
+constexpr std::uint32_t kMaroon = facts::kFeedbackWindows[1].colour;
+
+// Tiles by their place in the facts: the first row's digits 0..9, the second row's,
+// then the plus and the equals sign.
+Point Home(int tile) { return {facts::kTiles[tile].homeLeft, facts::kTiles[tile].homeTop}; }
+Point FirstRowHome(int digit) { return Home(digit); }
+Point SecondRowHome(int digit) { return Home(10 + digit); }
+const Point kPlusHome = Home(20), kEqualsHome = Home(21);
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
@@ -72,9 +84,9 @@ protected:
     // The problem, read from the apples in the nine slots.
     std::pair<int, int> ReadProblem(const Shot& shot) const {
         int a = 0, b = 0;
-        for (int left : kSlotLeft) {
-            a += shot.at(OnBoard(left, 24) + redInk) == kRed;
-            b += shot.at(OnBoard(left, 24) + greenInk) == kAppleGreen;
+        for (const facts::Slot& slot : facts::kSlots) {
+            a += shot.at(OnBoard(slot.left, slot.top) + redInk) == kAppleRed;
+            b += shot.at(OnBoard(slot.left, slot.top) + greenInk) == kAppleGreen;
         }
         return {a, b};
     }
@@ -101,20 +113,18 @@ protected:
         x.release();
     }
 
-    static int DigitLeft(int digit) { return 16 + 40 * digit; }
-
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     XSession x;
     harness::Process program;
     WindowInfo board;
-    const Point redInk = FirstPixelOf(pictures::RedApple(), kRed);
+    const Point redInk = FirstPixelOf(pictures::RedApple(), kAppleRed);
     const Point greenInk = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
 };
 
 TEST_F(PlayTest, AChildPlaysTheGame) {
-    board = Window("ぴよぽこ");
-    ASSERT_EQ(board.width, 464);
-    ASSERT_EQ(board.height, 281);
+    board = Window(std::string(facts::kMainWindow.caption));
+    ASSERT_EQ(board.width, facts::kClientWidth);
+    ASSERT_EQ(board.height, facts::kClientHeight);
     int a = 0, b = 0;
     Expect("the board with its boxes and apples", [&](const Shot& shot) {
         std::tie(a, b) = ReadProblem(shot);
@@ -122,14 +132,15 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
     });
 
     // Solve it: a from the first row, b from the second, the sum from the first.
-    DragDigit(a, {DigitLeft(a), 192}, {80, 100});
-    DragTile(pictures::Plus(), "plus", {416, 192}, {130, 100});
-    DragDigit(b, {DigitLeft(b), 232}, {200, 100});
-    DragTile(pictures::Equals(), "equals", {416, 232}, {250, 100});
-    DragDigit(a + b, {DigitLeft(a + b), 192}, {310, 100});
+    DragDigit(a, FirstRowHome(a), {80, 100});
+    DragTile(pictures::Plus(), "plus", kPlusHome, {130, 100});
+    DragDigit(b, SecondRowHome(b), {200, 100});
+    DragTile(pictures::Equals(), "equals", kEqualsHome, {250, 100});
+    DragDigit(a + b, FirstRowHome(a + b), {310, 100});
 
-    const WindowInfo right = Window("Form2");
-    const Point catInk = right.client + Point{32, 40} + FirstPixelOf(pictures::Cat(), kCatOrange);
+    const WindowInfo right = Window(std::string(facts::kFeedbackWindows[0].caption));
+    const facts::Picture& cat = facts::kFeedbackPictures[0];
+    const Point catInk = right.client + Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange);
     Expect("the cat", [&](const Shot& shot) { return shot.at(catInk) == kCatOrange; });
     Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
         return shot.at(catInk) != kCatOrange && shot.at(OnBoard(80 + 16, 100 + 16)) == kBoardGreen &&
@@ -139,10 +150,12 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
 
     // A wrong tile brings up the maroon window; its OK takes it away.
     const int wrong = a == 9 ? 1 : a + 1;
-    DragDigit(wrong, {DigitLeft(wrong), 192}, {80, 100});
-    WindowInfo maroon = Window("Form3");
+    DragDigit(wrong, FirstRowHome(wrong), {80, 100});
+    const std::string maroonTitle(facts::kFeedbackWindows[1].caption);
+    WindowInfo maroon = Window(maroonTitle);
     Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
-    x.moveTo(maroon.client + Point{40 + 36, 120 + 16});
+    const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
+    x.moveTo(maroon.client + Point{ok.left + ok.width / 2, ok.top + ok.height / 2});
     x.press();
     x.release();
     Expect("the maroon window go away", [&](const Shot& shot) {
@@ -151,13 +164,13 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
 
     // Again, and this time its close box; the game goes on.
     DragDigit(wrong, {80, 100}, {90, 110});
-    maroon = Window("Form3");
+    maroon = Window(maroonTitle);
     Expect("the maroon window again", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
     ClickCloseBox(maroon);
     Expect("the maroon window closed", [&](const Shot& shot) {
         return shot.at(maroon.client + Point{2, 2}) != kMaroon;
     });
-    DragTile(pictures::Plus(), "plus", {416, 192}, {130, 100});
+    DragTile(pictures::Plus(), "plus", kPlusHome, {130, 100});
 
     // Closing the board ends the program.
     ClickCloseBox(board);

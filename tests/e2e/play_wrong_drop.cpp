@@ -1,6 +1,6 @@
 // Plays the real program through one wrong drop on a private Xvfb with openbox, then
 // ends it as a desktop session does (SIGTERM): for running it under a tool such as
-// memcheck, with the board's places taken from the game's geometry.
+// memcheck, with the board's places and the windows' titles taken from the board facts.
 //
 //     play_wrong_drop COMMAND...     e.g. play_wrong_drop valgrind --log-file=LOG build/piyopoko
 //
@@ -11,27 +11,28 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "board_facts.h"
 #include "x_session.h"
 
 namespace {
 
+namespace facts = board_facts;
 using e2e::Point;
 
-constexpr std::uint32_t kMaroon = 0x800000;
+constexpr std::uint32_t kMaroon = facts::kFeedbackWindows[1].colour;
 // Memcheck runs the program some fifty times slower.
 constexpr double kPatience = 300;
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
-constexpr Point kGrip{game::kControlSize / 2, game::kControlSize / 2};
+constexpr Point kGrip{facts::kControlSize / 2, facts::kControlSize / 2};
 
-Point Home(game::Tile tile) { return {game::Entry(tile).homeLeft, game::Entry(tile).homeTop}; }
+Point Home(const facts::Tile& tile) { return {tile.homeLeft, tile.homeTop}; }
 
 // A top-left corner in the middle of the box's drop zone.
 Point IntoBox(int box) {
-    const game::AnswerBox& spec = game::kBoxes[box - 1];
-    return {(spec.zoneLeftMin + spec.zoneLeftMax) / 2, (game::kZoneTopMin + game::kZoneTopMax) / 2};
+    const facts::DropZone& zone = facts::kDropZones[box - 1];
+    return {(zone.leftMin + zone.leftMax) / 2, (zone.topMin + zone.topMax) / 2};
 }
 
 int Failed(const std::string& why) {
@@ -40,14 +41,15 @@ int Failed(const std::string& why) {
 }
 
 int Play(e2e::XSession& x, harness::Process& program) {
-    const std::optional<e2e::WindowInfo> board = x.waitForWindow("ぴよぽこ", kPatience);
+    const std::optional<e2e::WindowInfo> board = x.waitForWindow(std::string(facts::kMainWindow.caption), kPatience);
     if (!board) return Failed("the board never came up");
-    const auto carry = [&](game::Tile tile, int box) {
+    const auto carry = [&](const facts::Tile& tile, int box) {
         x.drag(board->client + Home(tile) + kGrip, board->client + IntoBox(box) + kGrip);
     };
-    carry(game::Tile::Image22, 2);  // the plus sign
-    carry(game::Tile::Image2, 2);   // the first row's 0
-    const std::optional<e2e::WindowInfo> maroon = x.waitForWindow("Form3", kPatience);
+    carry(facts::kTiles[20], 2);  // the plus sign
+    carry(facts::kTiles[0], 2);   // the first row's 0
+    const std::optional<e2e::WindowInfo> maroon =
+        x.waitForWindow(std::string(facts::kFeedbackWindows[1].caption), kPatience);
     if (!maroon) return Failed("the wrong-tile window never came up");
     const Point corner = maroon->client + Point{2, 2};
     const bool shown = x.waitFor([&](const e2e::Shot& shot) { return shot.at(corner) == kMaroon; }, kPatience);

@@ -1,7 +1,5 @@
 #include "headless_program.h"
 
-#include <string_view>
-
 #include "board_facts.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
@@ -25,14 +23,6 @@ constexpr platform::FrameInsets kFrame{1, 24, 1, 1};
 
 char Digit(int value) { return static_cast<char>('0' + value); }
 
-// The symbol a box expects in the problem a + b.
-char Expected(std::string_view expects, int a, int b) {
-    if (expects == "AddendA") return Digit(a);
-    if (expects == "AddendB") return Digit(b);
-    if (expects == "Sum") return Digit(a + b);
-    return expects.front();  // the plus or the equals sign
-}
-
 // Whether a tile showing `symbol`, let go with its top-left corner at `corner` in the
 // problem a + b, is judged wrong. The judge goes by the tile's symbol, not by which tiles
 // share its Left; a tile with no pixel left on the board goes home first, and no home
@@ -44,12 +34,19 @@ bool JudgedWrong(char symbol, Point corner, int a, int b) {
     if (!onBoard) return false;
     for (const facts::DropZone& zone : facts::kDropZones) {
         if (zone.leftMin < corner.x && corner.x < zone.leftMax && zone.topMin < corner.y && corner.y < zone.topMax)
-            return symbol != Expected(zone.expects, a, b);
+            return symbol != ExpectedSymbol(zone.expects, a, b);
     }
     return false;
 }
 
 }  // namespace
+
+char ExpectedSymbol(std::string_view expects, int a, int b) {
+    if (expects == "AddendA") return Digit(a);
+    if (expects == "AddendB") return Digit(b);
+    if (expects == "Sum") return Digit(a + b);
+    return expects.front();  // the plus or the equals sign
+}
 
 HeadlessProgram::HeadlessProgram(std::uint32_t clockStart)
     : clockStart_(clockStart), forms_(headless_.app(), [this] { return TimeOfDayAt(clockStart_ + driver().now()); }) {

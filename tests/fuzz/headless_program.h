@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/game_state.h"
 #include "platform/application.h"
@@ -67,5 +68,9 @@ private:
     unsigned held_ = 0;
     bool form3Expected_ = false;
 };
+
+// The symbol ('0'..'9', '+' or '=') that a box expecting `expects` ("AddendA", "+",
+// "AddendB", "=" or "Sum", as the board facts name it) wants in the problem a + b.
+char ExpectedSymbol(std::string_view expects, int a, int b);
 
 }  // namespace reliability

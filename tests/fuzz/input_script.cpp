@@ -4,6 +4,7 @@
 #include <array>
 #include <sstream>
 
+#include "board_facts.h"
 #include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -13,6 +14,7 @@ namespace reliability {
 
 namespace {
 
+namespace facts = board_facts;
 using platform::Clicks;
 
 // ---------------------------------------------------------------------------------------
@@ -22,24 +24,26 @@ Point OnForm(const platform::Form& form, int x, int y) { return form.clientOrigi
 
 Point OverTile(ByteStream& s, const HeadlessProgram& program, bool home) {
     const auto tile = static_cast<game::Tile>(s.below(game::kTileCount));
-    const int left = home ? game::Entry(tile).homeLeft : program.state().Left(tile);
-    const int top = home ? game::Entry(tile).homeTop : program.state().Top(tile);
+    const int left = home ? facts::kTiles[static_cast<std::size_t>(tile)].homeLeft : program.state().Left(tile);
+    const int top = home ? facts::kTiles[static_cast<std::size_t>(tile)].homeTop : program.state().Top(tile);
     // Mostly on the tile, sometimes just beside it.
     return HeadlessProgram::OnBoard(left + s.between(-3, 36), top + s.between(-3, 36));
 }
 
 Point OverSlot(ByteStream& s) {
-    const int slot = s.below(game::kSlotCount + 1);  // the last one is the visible holder Image34
-    const Point corner = slot < game::kSlotCount ? Point{game::kSlotLeft[slot], game::kSlotTop} : Point{424, 16};
+    constexpr int kSlots = static_cast<int>(facts::kSlots.size());
+    const int slot = s.below(kSlots + 1);  // the last one is the visible holder Image34
+    const Point corner = slot < kSlots ? Point{facts::kSlots[slot].left, facts::kSlots[slot].top}
+                                       : Point{facts::kHolders[2].left, facts::kHolders[2].top};
     return HeadlessProgram::OnBoard(corner.x + s.between(-2, 34), corner.y + s.between(-2, 34));
 }
 
 // Where the pointer puts a carried tile's top-left corner into a box's drop zone, or
 // just past its edges.
 Point OverBox(ByteStream& s) {
-    const game::AnswerBox& box = game::kBoxes[s.below(game::kBoxCount)];
-    const int left = s.between(box.zoneLeftMin - 1, box.zoneLeftMax + 1);
-    const int top = s.between(game::kZoneTopMin - 1, game::kZoneTopMax + 1);
+    const facts::DropZone& zone = facts::kDropZones[s.below(static_cast<int>(facts::kDropZones.size()))];
+    const int left = s.between(zone.leftMin - 1, zone.leftMax + 1);
+    const int top = s.between(zone.topMin - 1, zone.topMax + 1);
     return HeadlessProgram::OnBoard(left + 16, top + 16);
 }
 
@@ -72,7 +76,7 @@ Point AtBoardEdge(ByteStream& s) {
 Point FarAway(ByteStream& s) { return {s.word(), s.word()}; }
 
 Point AnywhereOnBoard(ByteStream& s) {
-    return HeadlessProgram::OnBoard(s.below(game::kClientWidth), s.below(game::kClientHeight));
+    return HeadlessProgram::OnBoard(s.below(facts::kClientWidth), s.below(facts::kClientHeight));
 }
 
 Point SomePlace(ByteStream& s, const HeadlessProgram& program) {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "board_facts.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
 
@@ -11,6 +12,7 @@ namespace reliability {
 
 namespace {
 
+namespace facts = board_facts;
 using platform::Rect;
 
 bool IsFlag(int value) { return value == 0 || value == 1; }
@@ -68,7 +70,7 @@ std::string GameVariablesBroken(const game::GameState& s) {
 }  // namespace
 
 bool WithinReach(game::Tile tile) {
-    const Rect area = intersection(ui::Form1->tile(tile).bounds(), {0, 0, game::kClientWidth, game::kClientHeight});
+    const Rect area = intersection(ui::Form1->tile(tile).bounds(), {0, 0, facts::kClientWidth, facts::kClientHeight});
     return !area.empty() && LeavesAGap(area, CoversOf(area));
 }
 
@@ -82,7 +84,7 @@ std::string BrokenInvariant(const HeadlessProgram& program) {
         const auto tile = static_cast<game::Tile>(i);
         const platform::Picture& control = ui::Form1->tile(tile);
         const auto where = [&] {
-            return "tile Image" + std::to_string(i + 2) + " at (" + std::to_string(state.Left(tile)) + ", " +
+            return "tile " + std::string(facts::kTiles[i].control) + " at (" + std::to_string(state.Left(tile)) + ", " +
                    std::to_string(state.Top(tile)) + ")";
         };
         if (control.left() != state.Left(tile) || control.top() != state.Top(tile)) return where() + " is shown elsewhere";

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "param_name.h"
 #include "play_script.h"
 
 namespace reliability {
@@ -50,7 +51,7 @@ const RandomPlayCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace reliability

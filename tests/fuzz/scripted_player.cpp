@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "board_facts.h"
 #include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -11,11 +12,18 @@ namespace reliability {
 
 namespace {
 
+namespace facts = board_facts;
 using game::Tile;
 using platform::Rect;
 
+// The player reads the board from the facts, not from the code's tables, so that it
+// picks the tiles and judges the result as a child would even when a table slips.
+constexpr Rect kBoard{0, 0, facts::kClientWidth, facts::kClientHeight};
+
+const facts::Tile& FactsOf(Tile tile) { return facts::kTiles[static_cast<std::size_t>(tile)]; }
+
 // Where a carried tile's top-left corner goes for each box.
-constexpr Point kBoxTarget[game::kBoxCount] = {{80, 100}, {130, 100}, {200, 100}, {250, 100}, {310, 100}};
+constexpr Point kBoxTarget[facts::kDropZones.size()] = {{80, 100}, {130, 100}, {200, 100}, {250, 100}, {310, 100}};
 constexpr Point kGrip{16, 16};
 // Enough to let a whole success sequence run: five ticks.
 constexpr platform::Millis kSuccessSequence = 2500;
@@ -32,7 +40,7 @@ bool OnAFeedbackWindow(Point screen) {
 // A screen point where a press lands on the tile itself.
 std::optional<Point> GripOn(Tile tile) {
     const platform::Picture& control = ui::Form1->tile(tile);
-    const Rect area = intersection(control.bounds(), {0, 0, game::kClientWidth, game::kClientHeight});
+    const Rect area = intersection(control.bounds(), kBoard);
     for (int y = area.y; y < area.bottom(); ++y)
         for (int x = area.x; x < area.right(); ++x) {
             const Point screen = HeadlessProgram::OnBoard(x, y);
@@ -43,7 +51,7 @@ std::optional<Point> GripOn(Tile tile) {
 
 // The tile lying over `tile` at its first uncovered pixel, to be moved out of the way.
 std::optional<Tile> TileOver(Tile tile) {
-    const Rect area = intersection(ui::Form1->tile(tile).bounds(), {0, 0, game::kClientWidth, game::kClientHeight});
+    const Rect area = intersection(ui::Form1->tile(tile).bounds(), kBoard);
     for (int y = area.y; y < area.bottom(); ++y)
         for (int x = area.x; x < area.right(); ++x)
             for (int i = 0; i < game::kTileCount; ++i)
@@ -59,34 +67,27 @@ void Carry(HeadlessProgram& program, Point from, Point corner) {
     program.release(to, MouseButton::Left);
 }
 
-std::vector<Tile> TilesShowing(game::Symbol symbol) {
+std::vector<Tile> TilesShowing(char symbol) {
     std::vector<Tile> tiles;
-    for (int i = 0; i < game::kTileCount; ++i)
-        if (game::kTiles[i].symbol == symbol) tiles.push_back(static_cast<Tile>(i));
+    for (std::size_t i = 0; i < facts::kTiles.size(); ++i)
+        if (facts::kTiles[i].symbol == symbol) tiles.push_back(static_cast<Tile>(i));
     return tiles;
 }
 
-game::Symbol Wanted(const game::GameState& state, int box) {
-    switch (game::kBoxes[box].expects) {
-    case game::Expects::AddendA: return game::DigitSymbol(state.AddendA);
-    case game::Expects::Plus: return game::Symbol::Plus;
-    case game::Expects::AddendB: return game::DigitSymbol(state.AddendB);
-    case game::Expects::Equals: return game::Symbol::Equals;
-    case game::Expects::Sum: break;
-    }
-    return game::DigitSymbol(state.AddendA + state.AddendB);
+char Wanted(const game::GameState& state, int box) {
+    return ExpectedSymbol(facts::kDropZones[box].expects, state.AddendA, state.AddendB);
 }
 
 // Finds a tile of the symbol that a press can reach, moving the tiles that lie over it
 // home one by one.
-std::optional<std::pair<Tile, Point>> ReachableTile(HeadlessProgram& program, game::Symbol symbol) {
+std::optional<std::pair<Tile, Point>> ReachableTile(HeadlessProgram& program, char symbol) {
     for (int attempt = 0; attempt < game::kTileCount; ++attempt) {
         for (Tile tile : TilesShowing(symbol))
             if (auto grip = GripOn(tile)) return std::pair{tile, *grip};
         const std::optional<Tile> cover = TileOver(TilesShowing(symbol).front());
         const std::optional<Point> coverGrip = cover ? GripOn(*cover) : std::nullopt;
         if (!coverGrip) return std::nullopt;
-        Carry(program, *coverGrip, {game::Entry(*cover).homeLeft, game::Entry(*cover).homeTop});
+        Carry(program, *coverGrip, {FactsOf(*cover).homeLeft, FactsOf(*cover).homeTop});
     }
     return std::nullopt;
 }
@@ -101,9 +102,9 @@ std::string DismissTheMaroonWindow(HeadlessProgram& program) {
 }
 
 std::string FillTheBoxes(HeadlessProgram& program) {
-    for (int box = 0; box < game::kBoxCount; ++box) {
+    for (int box = 0; box < static_cast<int>(facts::kDropZones.size()); ++box) {
         if (program.state().BoxDone[box] == 1) continue;
-        const game::Symbol symbol = Wanted(program.state(), box);
+        const char symbol = Wanted(program.state(), box);
         const auto found = ReachableTile(program, symbol);
         if (!found) return "no tile for box " + std::to_string(box + 1) + " can be picked up";
         Carry(program, found->second, kBoxTarget[box]);
@@ -126,9 +127,9 @@ std::string SolveCurrentProblem(HeadlessProgram& program) {
     const game::GameState& state = program.state();
     if (state.AllCorrect != 0 || state.SuccessTicks != 0 || ui::Form2->visible())
         return "the success sequence did not end";
-    for (int i = 0; i < game::kTileCount; ++i)
-        if (state.TileLeft[i] != game::kTiles[i].homeLeft || state.TileTop[i] != game::kTiles[i].homeTop)
-            return "the next problem did not put the tiles home";
+    for (std::size_t i = 0; i < facts::kTiles.size(); ++i)
+        if (state.TileLeft[i] != facts::kTiles[i].homeLeft || state.TileTop[i] != facts::kTiles[i].homeTop)
+            return "the next problem did not put " + std::string(facts::kTiles[i].control) + " home";
     return {};
 }
 

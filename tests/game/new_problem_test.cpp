@@ -152,6 +152,7 @@ TEST_F(GameTest, NewProblemResetsTheBoardInOrder) {
 }
 
 struct SlotCase {
+    const char* name;
     int a, b;
     const char* slots;  // R red apple, G green apple, . empty; slot 1 first
 };
@@ -174,8 +175,11 @@ TEST_P(SlotPictureTest, ShowsRedThenGreenApples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, SlotPictureTest,
-                         ::testing::Values(SlotCase{3, 4, "RRRGGGG.."}, SlotCase{5, 4, "RRRRRGGGG"},
-                                           SlotCase{1, 1, "RG......."}, SlotCase{8, 1, "RRRRRRRRG"}));
+                         ::testing::Values(SlotCase{"three_and_four", 3, 4, "RRRGGGG.."},
+                                           SlotCase{"five_and_four_fill_every_slot", 5, 4, "RRRRRGGGG"},
+                                           SlotCase{"one_and_one", 1, 1, "RG......."},
+                                           SlotCase{"eight_and_one", 8, 1, "RRRRRRRRG"}),
+                         test_support::ParamName{});
 
 TEST_F(GameTest, NewProblemLeavesTheSequenceAndTheHeldTileFlagAlone) {
     state.AllCorrect = 1;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "param_name.h"
 #include "tools/nearest_scale.h"
 
 namespace {
@@ -77,6 +78,6 @@ const ScaleCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaleNearestTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+                         test_support::ParamName{});
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ink.h"
+#include "param_name.h"
 #include "pictures/pictures.h"
 
 namespace {
@@ -18,6 +19,8 @@ using pictures_test::IsInk;
 
 class DigitTest : public ::testing::TestWithParam<int> {};
 
+// The rows are the digits themselves, so the name is made from the value rather than
+// from a `name` field.
 std::string DigitName(const ::testing::TestParamInfo<int>& info) { return "Digit" + std::to_string(info.param); }
 
 TEST_P(DigitTest, StandsFromRowOneOrTwoDownToRowThirty) {
@@ -50,7 +53,7 @@ TEST_P(GlyphStroke, IsAtLeastTwoPixelsWide) { EXPECT_TRUE(pictures_test::InkIsAt
 TEST_P(GlyphStroke, IsAtMostThreePixelsWide) { EXPECT_FALSE(pictures_test::HasInkedSquare(*GetParam().bitmap, 4)); }
 
 INSTANTIATE_TEST_SUITE_P(EveryTile, GlyphStroke, ::testing::ValuesIn(Glyphs()),
-                         [](const auto& info) { return info.param.name; });
+                         test_support::ParamName{});
 
 TEST(DigitOne, IsAPlainBarThreePixelsWide) {
     const Bitmap& one = pictures::Digit(1);

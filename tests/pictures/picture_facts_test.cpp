@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "colours.h"
+#include "param_name.h"
 #include "pictures/pictures.h"
 
 namespace {
@@ -80,6 +81,6 @@ TEST_P(PictureFacts, NothingIsDrawnOnTheEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFacts, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         test_support::ParamName{});
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "param_name.h"
 #include "pictures/pixel_art.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_P(DecodeTest, GivesEachCharacterItsLegendColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(kDecodeCases),
-                         [](const auto& info) { return info.param.name; });
+                         test_support::ParamName{});
 
 constexpr PixelArt<3, 2> kSmallArt{{"#.o", "o#."}};
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "param_name.h"
 #include "tools/png_writer.h"
 
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PngRoundTrip,
                                          Sample{"noise", 33, 17, Noise}, Sample{"mixed", 300, 70, Mixed},
                                          // Rows farther apart than deflate can reach back.
                                          Sample{"wide", 9000, 3, Mixed}),
-                         [](const testing::TestParamInfo<Sample>& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 TEST(PngWriter, PixelArtTakesAFractionOfItsRawSize) {
     const std::vector<std::uint8_t> png = tools::EncodePng(256, 256, Blocks(256, 256));

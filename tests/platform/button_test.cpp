@@ -1,5 +1,6 @@
 // A push button clicks on a left release over it, after a left press on it.
 #include "headless_fixture.h"
+#include "param_name.h"
 #include "platform/button.h"
 
 namespace platform::testing {
@@ -45,7 +46,7 @@ TEST_P(ButtonClick, ClicksOnlyOnALeftReleaseOverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, ButtonClick, ::testing::ValuesIn(kClickCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 TEST_F(HeadlessTest, ButtonLooksPressedOnlyWhileHeldOverIt) {
     Button button(main);

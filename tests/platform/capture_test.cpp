@@ -2,6 +2,7 @@
 // other buttons capture nothing.
 #include "headless_fixture.h"
 #include "mouse_log.h"
+#include "param_name.h"
 
 namespace platform::testing {
 namespace {
@@ -57,7 +58,7 @@ TEST_P(CaptureByButton, EventsReachTheRightControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CaptureByButton, ::testing::ValuesIn(kCaptureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 TEST_F(CaptureTest, CaptureEndsWithTheLeftRelease) {
     driver().press(inTile(1, 1));

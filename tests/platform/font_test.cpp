@@ -10,6 +10,7 @@
 #include "platform/font_render.h"
 #include "platform/font_text.h"
 #include "ui/fonts.h"
+#include "param_name.h"
 
 namespace platform {
 namespace {
@@ -101,7 +102,7 @@ TEST_P(LabelFontTest, HonoursThePixelHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LabelFontTest, ::testing::ValuesIn(kLabels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 // [SECTION] Bold
 
@@ -138,7 +139,7 @@ TEST_P(FontWeightTest, HeavierDrawsMoreInk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontWeightTest, ::testing::ValuesIn(kWeights),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 // [SECTION] Falling back to another face
 
@@ -172,7 +173,7 @@ TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFallbackTest, ::testing::ValuesIn(kFallbacks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 // [SECTION] Aliases handed in by the program
 
@@ -304,7 +305,7 @@ TEST_P(DecodeUtf8Test, DecodesOrReplaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, DecodeUtf8Test, ::testing::ValuesIn(kDecodes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace platform

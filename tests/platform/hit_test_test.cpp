@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "headless_fixture.h"
+#include "param_name.h"
 
 namespace platform::testing {
 namespace {
@@ -64,7 +65,7 @@ TEST_P(HitTest, PressReachesTopmostVisibleControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stacking, HitTest, ::testing::ValuesIn(kHitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace platform::testing

@@ -5,6 +5,7 @@
 
 #include "platform/image_runs.h"
 #include "platform/painter.h"
+#include "param_name.h"
 
 namespace platform {
 namespace {
@@ -50,7 +51,7 @@ TEST_P(ImageRunsTest, DrawsAsTheBlendOfEveryPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, ImageRunsTest, ::testing::ValuesIn(kRunsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace platform

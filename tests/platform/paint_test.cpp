@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "headless_fixture.h"
+#include "param_name.h"
 #include "platform/canvas.h"
 #include "platform/label.h"
 
@@ -44,7 +45,7 @@ TEST_P(Invalidation, ChangeMarksExactlyItsAreas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, Invalidation, ::testing::ValuesIn(kInvalidationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 class PaintTest : public HeadlessTest {
 protected:
@@ -131,7 +132,7 @@ TEST_P(PenTest, CoversThePixelsOfAWindowsStylePen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PenTest, ::testing::ValuesIn(kPenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 TEST_F(PaintTest, LabelDrawsItsCaptionInsideItsBoundsOnly) {
     Label label(main);

@@ -1,5 +1,6 @@
 // Timers under a stepped clock, and the loop that runs them.
 #include "headless_fixture.h"
+#include "param_name.h"
 #include "platform/timer.h"
 
 namespace platform::testing {
@@ -34,7 +35,7 @@ TEST_P(TimerTicks, FiresOncePerIntervalOfSteppedTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TimerTicks, ::testing::ValuesIn(kTickCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 class TimerTest : public HeadlessTest {
 protected:

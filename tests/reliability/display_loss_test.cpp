@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "param_name.h"
 #include "tests/harness/private_xvfb.h"
 #include "tests/harness/process.h"
 
@@ -53,7 +54,7 @@ TEST_P(DisplayLoss, TheProgramEndsWithOneLineAndStatus1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, DisplayLoss, ::testing::ValuesIn(kLosses),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace reliability

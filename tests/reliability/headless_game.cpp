@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "board_facts.h"
 #include "headless_program.h"
 #include "input_script.h"
 #include "invariants.h"
@@ -34,7 +35,8 @@ std::string PlayARound(HeadlessProgram& program, std::mt19937& random) {
 // A wrong tile in the first box brings up the maroon window with all its text.
 void DropAWrongTile(HeadlessProgram& program) {
     const int wrong = program.state().AddendA == 9 ? 1 : program.state().AddendA + 1;
-    const platform::Point from = HeadlessProgram::OnBoard(game::DigitHomeLeft(wrong) + 16, game::kFirstRowTop + 16);
+    const board_facts::Tile& tile = board_facts::kTiles[wrong];  // first row
+    const platform::Point from = HeadlessProgram::OnBoard(tile.homeLeft + 16, tile.homeTop + 16);
     const platform::Point to = HeadlessProgram::OnBoard(80 + 16, 100 + 16);
     program.press(from, platform::MouseButton::Left);
     for (const platform::Point at : harness::DragPath(from, to, 8)) program.move(at);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board_facts.h"
 #include "platform/application.h"
 #include "tests/harness/drag_path.h"
 #include "ui/forms.h"
@@ -15,6 +16,8 @@
 
 namespace reliability {
 namespace {
+
+namespace facts = board_facts;
 
 Uint32 SdlWindowTitled(const std::string& title) {
     for (Uint32 id = 1; id < 64; ++id)
@@ -53,17 +56,19 @@ TEST(Offscreen, TheGamePlaysAndEndsWhenItsWindowIsClosed) {
     ui::Forms forms(app);
     ui::Form1->show();
     app.processMessages();
-    const Uint32 board = SdlWindowTitled("ぴよぽこ");
+    const Uint32 board = SdlWindowTitled(std::string(facts::kMainWindow.caption));
 
-    Drag(board, 416 + 16, 192 + 16, 130, 100);  // the plus sign into its box
+    const facts::Tile& plus = facts::kTiles[20];
+    Drag(board, plus.homeLeft + 16, plus.homeTop + 16, 130, 100);  // the plus sign into its box
     const int wrong = ui::Form1->state().AddendB == 9 ? 1 : ui::Form1->state().AddendB + 1;
-    Drag(board, game::DigitHomeLeft(wrong) + 16, 232 + 16, 200, 100);  // a wrong digit into the third box
+    const facts::Tile& digit = facts::kTiles[10 + wrong];  // second row
+    Drag(board, digit.homeLeft + 16, digit.homeTop + 16, 200, 100);  // a wrong digit into the third box
     app.processMessages();
 
     EXPECT_EQ(ui::Form1->state().BoxDone[1], 1);
     EXPECT_EQ(ui::Form1->state().Left(game::Tile::Image22), 130);
     EXPECT_TRUE(ui::Form3->visible());
-    EXPECT_EQ(ui::Form1->surface().at(2, 2) & 0xFFFFFF, 0x008000u);
+    EXPECT_EQ(ui::Form1->surface().at(2, 2) & 0xFFFFFF, facts::kMainWindow.colour);
 
     SDL_Event close{};
     close.window = {SDL_WINDOWEVENT, 0, board, SDL_WINDOWEVENT_CLOSE, 0, 0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "param_name.h"
 #include "tests/harness/process.h"
 
 namespace reliability {
@@ -76,7 +77,7 @@ TEST_P(Fonts, TheGameRunsToItsEndWithAtMostOneWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, Fonts, ::testing::ValuesIn(kFontCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 struct DisplayCase {
     const char* name;
@@ -112,7 +113,7 @@ TEST_P(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, NoDisplay, ::testing::ValuesIn(kDisplayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace reliability

@@ -1,5 +1,6 @@
 // Tiles stay within a hand's reach wherever the child leaves them.
 #include "../ui/program_fixture.h"
+#include "param_name.h"
 
 namespace ui::testing {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(TileUnderAPicture, CanBePickedUpAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, TileUnderAPicture, ::testing::ValuesIn(kCovers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::ParamName{});
 
 }  // namespace
 }  // namespace ui::testing

@@ -148,6 +148,12 @@ inline constexpr std::uint32_t kMaroon = 0x800000;  // clMaroon
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;   // clWhite
 inline constexpr std::uint32_t kBlack = 0x000000;   // clBlack
 
+// Colours that belong to one picture alone, so that a test finds the picture on screen
+// by looking for its colour.
+inline constexpr std::uint32_t kAppleRed = 0xFF0000;    // the red apple's body
+inline constexpr std::uint32_t kAppleGreen = 0x00FF00;  // the green apple's body
+inline constexpr std::uint32_t kCatOrange = 0xFFB531;   // the cat's head
+
 // The layouts write a font's height as a negative number, which gives the character
 // height in pixels; `pixelHeight` is that height.
 struct Font {

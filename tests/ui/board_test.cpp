@@ -1,10 +1,12 @@
 // The board as a child sees it: pixels read back from the headless windows.
+#include "board_facts.h"
 #include "pictures/pictures.h"
 #include "program_fixture.h"
 
 namespace ui::testing {
 namespace {
 
+namespace facts = board_facts;
 using game::Tile;
 
 // The first pixel of the picture that has exactly this colour.
@@ -16,24 +18,28 @@ Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
     return {0, 0};
 }
 
-constexpr std::uint32_t kGreen = 0x008000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kAppleGreen = 0x00FF00;
+using facts::kAppleGreen;
+using facts::kAppleRed;
+using facts::kCatOrange;
+using facts::kWhite;
+constexpr std::uint32_t kBoard = facts::kMainWindow.colour;
 
 TEST_F(ProgramTest, StartsWithTheFirstProblemsApplesAndEveryTileHome) {
-    const Point red = FirstPixelOf(pictures::RedApple(), kRed);
+    const Point red = FirstPixelOf(pictures::RedApple(), kAppleRed);
     const Point green = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
     const int a = state().AddendA, b = state().AddendB;
-    for (int slot = 0; slot < game::kSlotCount; ++slot) {
-        const int left = game::kSlotLeft[slot], top = game::kSlotTop;
-        const std::uint32_t expected = slot < a ? kRed : slot < a + b ? kAppleGreen : kGreen;
+    for (int slot = 0; slot < static_cast<int>(facts::kSlots.size()); ++slot) {
+        const facts::Slot& fact = facts::kSlots[slot];
+        const std::uint32_t expected = slot < a ? kAppleRed : slot < a + b ? kAppleGreen : kBoard;
         const Point at = slot < a ? red : green;
-        EXPECT_EQ(BoardPixel(left + at.x, top + at.y), expected) << "slot " << slot + 1 << " of " << a << "+" << b;
+        EXPECT_EQ(BoardPixel(fact.left + at.x, fact.top + at.y), expected) << fact.control << " of " << a << "+" << b;
     }
-    for (int i = 0; i < game::kTileCount; ++i) {
+    for (int i = 0; i < static_cast<int>(facts::kTiles.size()); ++i) {
         const platform::Picture& tile = Form1->tile(static_cast<Tile>(i));
-        EXPECT_EQ(tile.left(), game::kTiles[i].homeLeft);
-        EXPECT_EQ(tile.top(), game::kTiles[i].homeTop);
+        EXPECT_EQ(tile.left(), facts::kTiles[i].homeLeft) << facts::kTiles[i].control;
+        EXPECT_EQ(tile.top(), facts::kTiles[i].homeTop) << facts::kTiles[i].control;
     }
-    EXPECT_EQ(BoardPixel(5, 5), kGreen);
+    EXPECT_EQ(BoardPixel(5, 5), kBoard);
     EXPECT_FALSE(Form2->visible());
     EXPECT_FALSE(Form3->visible());
 }
@@ -42,7 +48,7 @@ void ExpectFiveWhiteBoxes() {
     const auto pixel = [](int x, int y) { return Form1->surface().at(x, y) & 0xFFFFFF; };
     for (int x : {70, 130, 190, 250, 310, 370}) EXPECT_EQ(pixel(x, 115), kWhite) << "vertical at " << x;
     for (int y : {80, 150}) EXPECT_EQ(pixel(220, y), kWhite) << "horizontal at " << y;
-    EXPECT_EQ(pixel(100, 115), kGreen);
+    EXPECT_EQ(pixel(100, 115), kBoard);
 }
 
 // The boxes drawn while the board is created are not seen: they are drawn again as soon
@@ -60,10 +66,10 @@ TEST_F(ProgramTest, FirstTickDrawsTheFiveWhiteBoxes) {
 }
 
 TEST_F(ProgramTest, TileDigitsShowWhiteOnTheBoard) {
-    for (int digit = 0; digit <= 9; ++digit) {
-        const Point ink = FirstPixelOf(pictures::Digit(digit), kWhite);
-        EXPECT_EQ(BoardPixel(game::DigitHomeLeft(digit) + ink.x, 192 + ink.y), kWhite) << digit;
-        EXPECT_EQ(BoardPixel(game::DigitHomeLeft(digit) + ink.x, 232 + ink.y), kWhite) << digit;
+    for (const facts::Tile& tile : facts::kTiles) {
+        if (tile.symbol < '0' || tile.symbol > '9') continue;
+        const Point ink = FirstPixelOf(pictures::Digit(tile.symbol - '0'), kWhite);
+        EXPECT_EQ(BoardPixel(tile.homeLeft + ink.x, tile.homeTop + ink.y), kWhite) << tile.control;
     }
 }
 
@@ -75,24 +81,28 @@ TEST_F(ProgramTest, SolvedProblemShowsTheCatForTwoSecondsThenANewProblem) {
 
     driver().advance(500);
     ASSERT_TRUE(Form2->visible());
-    const Point orange = FirstPixelOf(pictures::Cat(), 0xFFB531);
-    EXPECT_EQ(Form2->surface().at(32 + orange.x, 40 + orange.y) & 0xFFFFFF, 0xFFB531u);
+    const Point orange = FirstPixelOf(pictures::Cat(), kCatOrange);
+    const facts::Picture& cat = facts::kFeedbackPictures[0];
+    EXPECT_EQ(Form2->surface().at(cat.left + orange.x, cat.top + orange.y) & 0xFFFFFF, kCatOrange);
 
     driver().advance(1500);
     EXPECT_TRUE(Form2->visible());
     driver().advance(500);
     EXPECT_FALSE(Form2->visible());
     EXPECT_EQ(state().AllCorrect, 0);
-    for (int i = 0; i < game::kTileCount; ++i) EXPECT_EQ(Form1->tile(static_cast<Tile>(i)).top(), game::kTiles[i].homeTop);
+    for (int i = 0; i < static_cast<int>(facts::kTiles.size()); ++i) {
+        EXPECT_EQ(Form1->tile(static_cast<Tile>(i)).left(), facts::kTiles[i].homeLeft) << facts::kTiles[i].control;
+        EXPECT_EQ(Form1->tile(static_cast<Tile>(i)).top(), facts::kTiles[i].homeTop) << facts::kTiles[i].control;
+    }
     EXPECT_EQ(Form1->Edit2().text(), "0");
-    EXPECT_EQ(BoardPixel(80, 100), kGreen);
+    EXPECT_EQ(BoardPixel(80, 100), kBoard);
 }
 
 TEST_F(ProgramTest, WrongDropShowsForm3AndOkHidesIt) {
     const Tile wrong = static_cast<Tile>(state().AddendA == 9 ? 1 : state().AddendA + 1);
     Drag(wrong, 80, 100);
     ASSERT_TRUE(Form3->visible());
-    EXPECT_EQ(Form3->surface().at(2, 2) & 0xFFFFFF, 0x800000u);
+    EXPECT_EQ(Form3->surface().at(2, 2) & 0xFFFFFF, facts::kFeedbackWindows[1].colour);
 
     const platform::Button& ok = Form3->Button1();
     driver().press(OnForm(*Form3, ok.left() + 10, ok.top() + 10));
