@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ TEST(PngWriter, StartsWithTheSignatureAndAHeaderOfTheGivenSize) {
 
 // What another decoder reads back, as 0xAARRGGBB; empty when ImageMagick is missing.
 std::vector<std::uint32_t> DecodedByImageMagick(const std::vector<std::uint8_t>& png) {
-    char path[] = "/tmp/png_writer_test_XXXXXX";
+    std::string name = (std::filesystem::temp_directory_path() / "png_writer_test_XXXXXX").string();
+    char* path = name.data();
     const int fd = mkstemp(path);
     if (fd < 0) return {};
     const bool written = write(fd, png.data(), png.size()) == static_cast<ssize_t>(png.size());

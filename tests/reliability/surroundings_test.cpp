@@ -23,8 +23,8 @@ constexpr double kPatience = 60;  // seconds; a bound on a hang, never a pace
 class ScratchFolder {
 public:
     ScratchFolder() {
-        char pattern[] = "/tmp/piyopoko-fonts-XXXXXX";
-        path_ = mkdtemp(pattern);
+        std::string pattern = (fs::temp_directory_path() / "piyopoko-fonts-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
     }
     ~ScratchFolder() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
