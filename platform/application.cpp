@@ -60,11 +60,32 @@ Form* Application::formByHandle(int window) const {
 }
 
 Form* Application::formAt(Point screen) const {
-    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        const Point origin = (*it)->clientOrigin();
-        if (Rect{origin.x, origin.y, (*it)->clientWidth(), (*it)->clientHeight()}.contains(screen)) return *it;
-    }
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
+        if ((*it)->screenClientRect().contains(screen)) return *it;
     return nullptr;
+}
+
+// The display's scale, or the largest below it at which every form, hidden ones too,
+// still lies wholly on the screen.
+void Application::settleScale() {
+    if (scaleSettled_) return;
+    scaleSettled_ = true;
+    const Rect screen = backend_->screenArea();
+    int scale = std::max(backend_->preferredScale(), 1);
+    while (scale > 1 && !screen.empty() && !fitsOnScreen(scale, screen)) --scale;
+    setScale(scale);
+}
+
+bool Application::fitsOnScreen(int scale, Rect screen) const {
+    return std::all_of(forms_.begin(), forms_.end(), [&](const Form* form) {
+        const Rect outer{form->left() * scale, form->top() * scale, form->width() * scale, form->height() * scale};
+        return intersection(outer, screen) == outer;
+    });
+}
+
+void Application::setScale(int scale) {
+    scale_ = scale;
+    for (Form* form : forms_) form->setScale(scale);
 }
 
 void Application::dispatch(const Event& event) {

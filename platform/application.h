@@ -64,6 +64,12 @@ public:
 
     const Clock& clock() const;
 
+    // Screen pixels per layout pixel each way: 1, or more on a high-density screen.
+    // Settled as the first form is shown, from what the display asks for and what fits
+    // on the screen; fixed from then on.
+    int scale() const { return scale_; }
+    void settleScale();
+
     // For the layer's own classes: the window system, and what they tell the application.
     Backend& backend() { return *backend_; }
     void formCreated(Form& form);
@@ -87,6 +93,8 @@ private:
     // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
     Millis nextTimeout() const;
     Form* formByHandle(int window) const;
+    bool fitsOnScreen(int scale, Rect screen) const;
+    void setScale(int scale);
     // The topmost shown form whose client area holds the screen point, or null.
     Form* formAt(Point screen) const;
     // Puts the form on top of the shown forms, below the forms it owns.
@@ -98,6 +106,8 @@ private:
     std::vector<Form*> zOrder_;  // shown forms, bottom first
     std::vector<Timer*> timers_;
     bool terminated_ = false;
+    int scale_ = 1;
+    bool scaleSettled_ = false;
 
     // Mouse capture: the control a left press went down on, until the left release.
     Control* captured_ = nullptr;

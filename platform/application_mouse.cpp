@@ -2,7 +2,8 @@
 //
 // Every backend reports the pointer on the screen, since the window an event arrives at
 // is not always the one under the pointer (the window system may report a drag at the
-// window with the keyboard focus). Then:
+// window with the keyboard focus). It is turned into layout pixels of the receiving
+// form's client area, rounding down, before any control sees it. Then:
 //
 //   event                 captured control set        no capture
 //   left press            to the captured control     to the topmost control under the
@@ -31,7 +32,7 @@ void Application::dispatchMouse(const Event& event) {
     Form* form = formAt(screen);
     if (!form) return;
     if (event.type == EventType::MouseDown) raise(*form);
-    Control* control = form->controlAt(screen - form->clientOrigin());
+    Control* control = form->controlAt(form->clientPoint(screen));
     if (!control) return;
     if (event.type == EventType::MouseDown && event.button == MouseButton::Left) startCapture(*control);
     deliverMouse(*control, event, screen);
@@ -53,7 +54,7 @@ MouseAction actionOf(EventType type) {
 }  // namespace
 
 void Application::deliverMouse(Control& control, const Event& event, Point screen) {
-    const Point at = screen - control.form().clientOrigin() - Point{control.left(), control.top()};
+    const Point at = control.form().clientPoint(screen) - Point{control.left(), control.top()};
     const MouseAction action = actionOf(event.type);
     const MouseButton button = action == MouseAction::Move ? heldButton(event.shift) : event.button;
     control.receiveMouse(action, button, event.shift, at);

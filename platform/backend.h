@@ -2,7 +2,7 @@
 // SDL, with no display at all (headless), and in a web page. Windows are named by
 // the handles createWindow returns; every method given a handle that names no live
 // window stops the program (WindowTable). Positions and sizes are those of the client
-// area, on the screen. Internal to platform/.
+// area on the screen, in the screen's own pixels. Internal to platform/.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,11 @@ public:
     virtual const Clock& clock() const = 0;
     // Whether waitEvent(-1) could ever return: false when no event can come by itself.
     virtual bool eventsCanArrive() const = 0;
+
+    // Screen pixels per layout pixel that the display asks for: 1 where it says nothing.
+    virtual int preferredScale() const = 0;
+    // The screen the windows must stay on, in its own pixels; empty where there is no limit.
+    virtual Rect screenArea() const = 0;
 
     // The desktop id windows are grouped by; applies to windows created afterwards.
     virtual void setWindowClass(const std::string& windowClass) = 0;

@@ -37,10 +37,13 @@ void Button::paint(Painter& painter) const {
     const Rect box{0, 0, width(), height()};
     painter.fillRect(box, kFace);
     drawBevel(painter, box, pressed_);
-    const Image& text = renderedText();
-    const int shift = pressed_ ? 1 : 0;
+    // Centred in screen pixels, so the caption sits as well at any scale.
+    const int s = painter.scale();
+    const Image& text = renderedText(s);
+    const int shift = pressed_ ? s : 0;
     painter.within({2, 2, width() - 4, height() - 4})
-        .drawImage({(width() - text.width()) / 2 - 2 + shift, (height() - text.height()) / 2 - 2 + shift}, text);
+        .drawDeviceImage({0, 0}, text,
+                         {(width() * s - text.width()) / 2 - 2 * s + shift, (height() * s - text.height()) / 2 - 2 * s + shift});
 }
 
 void Button::mouseDown(MouseButton button, ShiftState shift, Point at) {

@@ -13,8 +13,10 @@ void Edit::paint(Painter& painter) const {
     const Rect box{0, 0, width(), height()};
     painter.fillRect(box, kWhite);
     painter.drawFrame(box, kBorder);
-    const Image& text = renderedText();
-    painter.within({1, 1, width() - 2, height() - 2}).drawImage({kTextIndent - 1, (height() - text.height()) / 2 - 1}, text);
+    const int s = painter.scale();
+    const Image& text = renderedText(s);
+    painter.within({1, 1, width() - 2, height() - 2})
+        .drawDeviceImage({0, 0}, text, {(kTextIndent - 1) * s, (height() * s - text.height()) / 2 - s});
 }
 
 }  // namespace platform

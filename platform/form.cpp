@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "control.h"
 #include "painter.h"
+#include "scaling.h"
 
 namespace platform {
 
@@ -39,8 +40,9 @@ void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
 
 Form::Form(Application& app) : app_(app) {
     font_.family = "sans-serif";
-    surface_ = Image(clientWidth_, clientHeight_, color_.argb());
-    id_ = app_.backend().createWindow(caption_, {left_, top_, clientWidth_, clientHeight_}, borderStyle_);
+    scale_ = app_.scale();
+    surface_ = Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.argb());
+    id_ = app_.backend().createWindow(caption_, screenClientRect(), borderStyle_);
     app_.formCreated(*this);
 }
 
@@ -67,12 +69,12 @@ void Form::setTop(int top) {
 
 void Form::setWidth(int width) {
     outerWidthAsked_ = width;
-    resizeClient(width - frame_.left - frame_.right, clientHeight_);
+    resizeClient(clientFromOuter(width, frame_.left + frame_.right), clientHeight_);
 }
 
 void Form::setHeight(int height) {
     outerHeightAsked_ = height;
-    resizeClient(clientWidth_, height - frame_.top - frame_.bottom);
+    resizeClient(clientWidth_, clientFromOuter(height, frame_.top + frame_.bottom));
 }
 
 void Form::setClientWidth(int width) {
@@ -91,16 +93,43 @@ void Form::resizeClient(int width, int height) {
     if (width == clientWidth_ && height == clientHeight_) return;
     clientWidth_ = width;
     clientHeight_ = height;
-    surface_ = Image(width, height, color_.argb());
-    invalid_.clear();
-    drawn_.clear();
-    invalidate();
+    renewSurface();
     moveWindow();
 }
 
-void Form::moveWindow() {
+// Whatever was on the old surface, lines included, is gone: all of it is painted anew.
+void Form::renewSurface() {
+    surface_ = Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.argb());
+    invalid_.clear();
+    drawn_.clear();
+    invalidate();
+}
+
+void Form::moveWindow() { app_.backend().setClientRect(id_, screenClientRect()); }
+
+int Form::width() const { return clientWidth_ + ceilDiv(frame_.left + frame_.right, scale_); }
+int Form::height() const { return clientHeight_ + ceilDiv(frame_.top + frame_.bottom, scale_); }
+
+Point Form::clientOrigin() const { return {left_ * scale_ + frame_.left, top_ * scale_ + frame_.top}; }
+
+Rect Form::screenClientRect() const {
     const Point origin = clientOrigin();
-    app_.backend().setClientRect(id_, {origin.x, origin.y, clientWidth_, clientHeight_});
+    return {origin.x, origin.y, clientWidth_ * scale_, clientHeight_ * scale_};
+}
+
+Point Form::clientPoint(Point screen) const { return floorDiv(screen - clientOrigin(), scale_); }
+
+// The outer size holds the frame in screen pixels; the client gets the whole layout
+// pixels that are left.
+int Form::clientFromOuter(int outer, int frame) const { return floorDiv(outer * scale_ - frame, scale_); }
+
+void Form::setScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    if (outerWidthAsked_) clientWidth_ = std::max(clientFromOuter(outerWidthAsked_, frame_.left + frame_.right), 1);
+    if (outerHeightAsked_) clientHeight_ = std::max(clientFromOuter(outerHeightAsked_, frame_.top + frame_.bottom), 1);
+    renewSurface();
+    moveWindow();
 }
 
 // The frame becomes known only once the window is mapped: keep the outer corner where it
@@ -108,8 +137,8 @@ void Form::moveWindow() {
 void Form::applyFrame(FrameInsets frame) {
     if (frame == frame_) return;
     frame_ = frame;
-    const int width = outerWidthAsked_ ? outerWidthAsked_ - frame.left - frame.right : clientWidth_;
-    const int height = outerHeightAsked_ ? outerHeightAsked_ - frame.top - frame.bottom : clientHeight_;
+    const int width = outerWidthAsked_ ? clientFromOuter(outerWidthAsked_, frame.left + frame.right) : clientWidth_;
+    const int height = outerHeightAsked_ ? clientFromOuter(outerHeightAsked_, frame.top + frame.bottom) : clientHeight_;
     if (width != clientWidth_ || height != clientHeight_)
         resizeClient(width, height);
     else
@@ -119,15 +148,13 @@ void Form::applyFrame(FrameInsets frame) {
 // The window manager tells where it put the window, and its frame once it has one. A
 // frame that turns up after showing still has to fit into the outer size asked for.
 void Form::frameChanged(Rect client, FrameInsets frame) {
-    left_ = client.x - frame.left;
-    top_ = client.y - frame.top;
-    if (client.width != clientWidth_ || client.height != clientHeight_) {
-        clientWidth_ = std::max(client.width, 1);
-        clientHeight_ = std::max(client.height, 1);
-        surface_ = Image(clientWidth_, clientHeight_, color_.argb());
-        invalid_.clear();
-        drawn_.clear();
-        invalidate();
+    left_ = floorDiv(client.x - frame.left, scale_);
+    top_ = floorDiv(client.y - frame.top, scale_);
+    const int width = std::max(client.width / scale_, 1), height = std::max(client.height / scale_, 1);
+    if (width != clientWidth_ || height != clientHeight_) {
+        clientWidth_ = width;
+        clientHeight_ = height;
+        renewSurface();
     }
     const FrameInsets known = frame_;
     frame_ = frame;
@@ -157,6 +184,7 @@ void Form::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     if (visible) {
+        app_.settleScale();
         applyFrame(app_.backend().show(id_));
         invalidate();
         showPending_ = true;
@@ -221,7 +249,7 @@ void Form::paintInvalid() {
 void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     const Rect inside = intersection(area, {0, 0, clientWidth_, clientHeight_});
     if (inside.empty()) return;
-    Painter painter(surface_, {0, 0}, inside);
+    Painter painter(surface_, scale_, {0, 0}, inside);
     draw(painter);
     drawn_.push_back(inside);
 }
@@ -235,6 +263,7 @@ void Form::paintAndPresent() {
         for (const Rect& line : drawn_)
             if (std::none_of(invalid_.begin(), invalid_.end(), [&](Rect area) { return contains(area, line); }))
                 shown.push_back(line);
+        for (Rect& rect : shown) rect = scaled(rect, scale_);
         app_.backend().present(id_, surface_, shown);
     }
     invalid_.clear();
@@ -242,7 +271,7 @@ void Form::paintAndPresent() {
 }
 
 void Form::paintArea(Rect area) {
-    Painter painter(surface_, {0, 0}, area);
+    Painter painter(surface_, scale_, {0, 0}, area);
     painter.fillRect(area, color_);
     for (const Control* control : controls_) {
         if (!control->visible() || intersection(control->bounds(), area).empty()) continue;

@@ -40,8 +40,8 @@ public:
     void setTop(int top);
 
     // Outer size including the frame; where there is no frame it equals the client size.
-    int width() const { return clientWidth_ + frame_.left + frame_.right; }
-    int height() const { return clientHeight_ + frame_.top + frame_.bottom; }
+    int width() const;
+    int height() const;
     void setWidth(int width);
     void setHeight(int height);
 
@@ -50,9 +50,17 @@ public:
     void setClientWidth(int width);
     void setClientHeight(int height);
 
-    // Screen position of the client area's top-left corner.
-    Point clientOrigin() const { return {left_ + frame_.left, top_ + frame_.top}; }
+    // Where the client area lies on the screen, in the screen's own pixels: `scale()` of
+    // them to a layout pixel each way. The frame is in screen pixels too.
+    Point clientOrigin() const;
+    Rect screenClientRect() const;
     FrameInsets frame() const { return frame_; }
+    // The client point, in layout pixels, whose block holds the screen point.
+    Point clientPoint(Point screen) const;
+
+    // Screen pixels per layout pixel each way; the application sets it for all its forms.
+    int scale() const { return scale_; }
+    void setScale(int scale);
 
     Color color() const { return color_; }
     void setColor(Color color);
@@ -87,7 +95,8 @@ public:
     // what it draws stays on screen until something repaints over it.
     std::function<void(Form&)> onShow;
 
-    // The client area's pixels as last painted, lines included.
+    // The client area's pixels as last painted, lines included: `scale()` × `scale()`
+    // of them for each layout pixel.
     const Image& surface() const { return surface_; }
 
     // Controls in stacking order, bottom first.
@@ -118,6 +127,8 @@ public:
 
 private:
     void resizeClient(int width, int height);
+    void renewSurface();
+    int clientFromOuter(int outer, int frame) const;
     void applyFrame(FrameInsets frame);
     void moveWindow();
     void paintAndPresent();
@@ -131,6 +142,7 @@ private:
     // The outer size last asked for, if it was asked as outer size: the client is
     // recomputed from it once the frame is known. 0: the client size was asked.
     int outerWidthAsked_ = 0, outerHeightAsked_ = 0;
+    int scale_ = 1;
     FrameInsets frame_;
     Color color_{240, 240, 240};
     FontRequest font_;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Headless::Headless() : Headless(std::make_unique<HeadlessBackend>()) {}
+Headless::Headless(int scale) : Headless(std::make_unique<HeadlessBackend>(scale)) {}
 
 Headless::Headless(std::unique_ptr<HeadlessBackend> backend) : backend_(*backend), app_(std::move(backend)) {}
 
@@ -62,5 +62,9 @@ void Headless::settle() { app_.processMessages(); }
 Millis Headless::now() const { return backend_.manualClock().now(); }
 
 void Headless::setFrame(FrameInsets frame) { backend_.setFrame(frame); }
+
+void Headless::setScreen(Rect screen) { backend_.setScreen(screen); }
+
+const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle()); }
 
 }  // namespace platform

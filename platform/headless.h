@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "application.h"
 #include "clock.h"
@@ -23,7 +24,8 @@ enum class Clicks { Single, Double };
 
 class Headless {
 public:
-    Headless();
+    // `scale`: screen pixels per layout pixel, as a display would ask for them.
+    explicit Headless(int scale = 1);
     ~Headless();
     Headless(const Headless&) = delete;
     Headless& operator=(const Headless&) = delete;
@@ -51,6 +53,11 @@ public:
 
     // The frame a pretend window manager puts around forms shown from now on.
     void setFrame(FrameInsets frame);
+    // The screen the forms must fit on, in its own pixels; without one there is no limit.
+    void setScreen(Rect screen);
+
+    // What the form's last present copied to the screen, in the screen's own pixels.
+    const std::vector<Rect>& lastPresent(const Form& form) const;
 
 private:
     explicit Headless(std::unique_ptr<HeadlessBackend> backend);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "backend.h"
 #include "window_table.h"
@@ -12,15 +13,22 @@ namespace platform {
 
 class HeadlessBackend final : public Backend {
 public:
+    explicit HeadlessBackend(int scale) : scale_(scale) {}
+
     ManualClock& manualClock() { return clock_; }
     // Queues an event for waitEvent.
     void push(const Event& event) { queue_.push_back(event); }
     // The frame a pretend window manager puts around windows shown from now on.
     void setFrame(FrameInsets frame) { frame_ = frame; }
+    void setScreen(Rect screen) { screen_ = screen; }
+    // The rectangles the window's last present copied to the screen.
+    const std::vector<Rect>& lastPresent(int window) const { return windows_[window].lastPresent; }
 
     const Clock& clock() const override { return clock_; }
     // Only what was pushed can come: waiting for ever on an empty queue would never end.
     bool eventsCanArrive() const override { return !queue_.empty(); }
+    int preferredScale() const override { return scale_; }
+    Rect screenArea() const override { return screen_; }
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
     int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }
@@ -33,14 +41,20 @@ public:
     FrameInsets show(int window) override;
     void hide(int window) override { windows_[window]; }
     void raise(int window) override { windows_[window]; }
-    void present(int window, const Image&, std::span<const Rect>) override { windows_[window]; }
+    void present(int window, const Image&, std::span<const Rect> rects) override {
+        windows_[window].lastPresent.assign(rects.begin(), rects.end());
+    }
     void captureMouse(bool) override {}
     // The first queued event; with none, time passes as if waiting and nothing comes.
     std::optional<Event> waitEvent(Millis timeout) override;
 
 private:
-    struct Window {};  // a handle is all there is to a window without a display
+    struct Window {
+        std::vector<Rect> lastPresent;
+    };
 
+    int scale_;
+    Rect screen_;
     ManualClock clock_;
     FrameInsets frame_;
     WindowTable<Window> windows_;

@@ -4,6 +4,6 @@
 
 namespace platform {
 
-void Label::paint(Painter& painter) const { painter.drawImage({0, 0}, renderedText()); }
+void Label::paint(Painter& painter) const { painter.drawDeviceImage({0, 0}, renderedText(painter.scale())); }
 
 }  // namespace platform

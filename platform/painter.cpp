@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "scaling.h"
+
 namespace platform {
 
 namespace {
@@ -17,6 +19,15 @@ Pixel blend(Pixel dst, Pixel src, unsigned alpha) {
     return out;
 }
 
+// Copies the opaque, skips the holes, blends the rest.
+void put(Pixel& dst, Pixel src) {
+    const unsigned alpha = src >> 24;
+    if (alpha == 0xFF)
+        dst = src;
+    else if (alpha != 0)
+        dst = blend(dst, src, alpha);
+}
+
 // A row of one colour. Where wchar_t is 32 bits, wmemset is the C library's vectorised fill.
 void fillRow(Pixel* row, int width, Pixel pixel) {
     if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
@@ -28,12 +39,14 @@ void fillRow(Pixel* row, int width, Pixel pixel) {
 
 }  // namespace
 
-Painter::Painter(Image& target, Point origin, Rect clip)
-    : target_(target), origin_(origin),
-      clip_(intersection(clip, {0, 0, target.width(), target.height()})) {}
+Painter::Painter(Image& target, int scale, Point origin, Rect clip)
+    : target_(target), scale_(scale), origin_(origin),
+      clip_(intersection(clip, {0, 0, target.width() / scale, target.height() / scale})) {}
+
+Rect Painter::deviceClip() const { return scaled(clip_, scale_); }
 
 void Painter::fillRect(Rect rect, Color color) {
-    const Rect area = intersection(rect.translated(origin_), clip_);
+    const Rect area = intersection(scaled(rect.translated(origin_), scale_), deviceClip());
     const Pixel pixel = color.argb();
     for (int y = area.y; y < area.bottom(); ++y) fillRow(&target_.at(area.x, y), area.width, pixel);
 }
@@ -41,34 +54,45 @@ void Painter::fillRect(Rect rect, Color color) {
 void Painter::drawImage(Point at, const Image& image) {
     const Point topLeft = at + origin_;
     const Rect area = intersection({topLeft.x, topLeft.y, image.width(), image.height()}, clip_);
-    for (int y = area.y; y < area.bottom(); ++y) {
-        const Pixel* src = image.data() + static_cast<std::size_t>(y - topLeft.y) * image.width() + (area.x - topLeft.x);
-        Pixel* dst = &target_.at(area.x, y);
-        // Copy the opaque, skip the holes, blend the rest.
-        for (int x = 0; x < area.width; ++x) {
-            const Pixel pixel = src[x];
-            const unsigned alpha = pixel >> 24;
-            if (alpha == 0xFF)
-                dst[x] = pixel;
-            else if (alpha != 0)
-                dst[x] = blend(dst[x], pixel, alpha);
-        }
+    for (int y = area.y * scale_; y < area.bottom() * scale_; ++y) {
+        const Pixel* src = image.data() + static_cast<std::size_t>(y / scale_ - topLeft.y) * image.width();
+        Pixel* dst = &target_.at(0, y);
+        for (int x = area.x * scale_; x < area.right() * scale_; ++x) put(dst[x], src[x / scale_ - topLeft.x]);
     }
 }
 
 void Painter::drawImage(Point at, const Image& image, const ImageRuns& runs) {
     const Point topLeft = at + origin_;
     const Rect area = intersection({topLeft.x, topLeft.y, image.width(), image.height()}, clip_);
+    const int s = scale_;
+    for (int y = area.y * s; y < area.bottom() * s; ++y) {
+        const int row = y / s - topLeft.y;
+        const Pixel* src = image.data() + static_cast<std::size_t>(row) * image.width();
+        Pixel* dst = &target_.at(0, y);
+        for (const ImageRuns::Run& run : runs.row(row)) {
+            const int from = std::max(run.x, area.x - topLeft.x);
+            const int to = std::min(run.x + run.length, area.right() - topLeft.x);
+            if (from >= to) continue;
+            Pixel* out = dst + (topLeft.x + from) * s;
+            if (run.opaque && s == 1) {
+                std::copy(src + from, src + to, out);
+            } else if (run.opaque) {
+                for (int x = from; x < to; ++x, out += s) std::fill(out, out + s, src[x]);
+            } else {
+                for (int x = from; x < to; ++x, out += s)
+                    for (int i = 0; i < s; ++i) out[i] = blend(out[i], src[x], src[x] >> 24);
+            }
+        }
+    }
+}
+
+void Painter::drawDeviceImage(Point at, const Image& image, Point offset) {
+    const Point topLeft{(at.x + origin_.x) * scale_ + offset.x, (at.y + origin_.y) * scale_ + offset.y};
+    const Rect area = intersection({topLeft.x, topLeft.y, image.width(), image.height()}, deviceClip());
     for (int y = area.y; y < area.bottom(); ++y) {
         const Pixel* src = image.data() + static_cast<std::size_t>(y - topLeft.y) * image.width();
         Pixel* dst = &target_.at(0, y);
-        for (const ImageRuns::Run& run : runs.row(y - topLeft.y)) {
-            const int from = std::max(run.x, area.x - topLeft.x);
-            const int to = std::min(run.x + run.length, area.right() - topLeft.x);
-            if (run.opaque && from < to) std::copy(src + from, src + to, dst + (topLeft.x + from));
-            for (int x = from; !run.opaque && x < to; ++x)
-                dst[topLeft.x + x] = blend(dst[topLeft.x + x], src[x], src[x] >> 24);
-        }
+        for (int x = area.x; x < area.right(); ++x) put(dst[x], src[x - topLeft.x]);
     }
 }
 
@@ -80,8 +104,7 @@ void Painter::drawFrame(Rect rect, Color color) {
 }
 
 Painter Painter::within(Rect area) const {
-    Painter inner(target_, origin_ + Point{area.x, area.y}, intersection(area.translated(origin_), clip_));
-    return inner;
+    return Painter(target_, scale_, origin_ + Point{area.x, area.y}, intersection(area.translated(origin_), clip_));
 }
 
 }  // namespace platform

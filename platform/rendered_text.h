@@ -19,15 +19,16 @@ public:
     Color color() const { return color_; }
     bool setColor(Color color);
 
-    // The text on a transparent background; empty for empty text.
-    const Image& image() const;
+    // The text on a transparent background, rendered by the font engine at `scale` times
+    // the font's size, so that it is as sharp as the screen; empty for empty text.
+    const Image& image(int scale) const;
 
 private:
     std::string text_;
     FontRequest font_;
     Color color_ = kBlack;
     mutable Image image_;
-    mutable bool stale_ = true;
+    mutable int imageScale_ = 0;  // the scale image_ was rendered for; 0: none yet, or stale
 };
 
 }  // namespace platform

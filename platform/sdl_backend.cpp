@@ -11,6 +11,7 @@
 #include "sdl_surface.h"
 #include "window_table.h"
 #include "x11_errors.h"
+#include "x11_scale.h"
 #include "x11_title.h"
 
 namespace platform {
@@ -86,6 +87,8 @@ public:
 
     const Clock& clock() const override { return clock_; }
     bool eventsCanArrive() const override { return true; }
+    int preferredScale() const override { return xftScale(); }
+    Rect screenArea() const override;
     void setWindowClass(const std::string& windowClass) override;
     void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
@@ -119,6 +122,12 @@ private:
     WindowTable<WindowRecord> windows_;
     EventTranslator translator_;
 };
+
+Rect SdlBackend::screenArea() const {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
 
 void SdlBackend::setWindowClass(const std::string& windowClass) {
     // SDL reads the class once, when its video system starts.

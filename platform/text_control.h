@@ -23,7 +23,8 @@ public:
 protected:
     const std::string& textValue() const { return text_.text(); }
     void setTextValue(std::string utf8);
-    const Image& renderedText() const { return text_.image(); }
+    // The text at the resolution of a screen with `scale` screen pixels per layout pixel.
+    const Image& renderedText(int scale) const { return text_.image(scale); }
 
 private:
     RenderedText text_;

@@ -1,6 +1,8 @@
 // Writes a PNG of the board as a child first sees it, made by the program's own windows
-// running headless: no display needed. Usage: screenshot OUT.png
+// running headless: no display needed. SCALE is the screen's scale, 1 by default.
+// Usage: screenshot OUT.png [SCALE]
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/application.h"
 #include "platform/headless.h"
@@ -9,11 +11,12 @@
 #include "ui/unit1.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (argc < 2 || argc > 3 || scale < 1) {
+        std::fprintf(stderr, "usage: %s OUT.png [SCALE]\n", argv[0]);
         return 2;
     }
-    platform::Headless headless;
+    platform::Headless headless(scale);
     // A fixed time of day, so the picture shows the same problem every time.
     ui::Forms forms(headless.app(), [] { return game::TimeOfDay{9, 30, 0, 0}; });
     ui::Form1->show();

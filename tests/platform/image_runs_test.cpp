@@ -40,14 +40,23 @@ const RunsCase kRunsCases[] = {
 
 class ImageRunsTest : public ::testing::TestWithParam<RunsCase> {};
 
-TEST_P(ImageRunsTest, DrawsAsTheBlendOfEveryPixel) {
+// At every scale, both ways of drawing give the picture drawn at scale 1 with each pixel
+// grown into a solid block.
+TEST_P(ImageRunsTest, DrawsAsTheBlendOfEveryPixelMagnified) {
     const Image picture = MixedPicture();
     const ImageRuns runs(picture);
-    Image expected(30, 20, 0xFF008000), drawn(30, 20, 0xFF008000);
-    Painter(expected, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture);
-    Painter(drawn, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture, runs);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 30; ++x) ASSERT_EQ(drawn.at(x, y), expected.at(x, y)) << "at " << Point{x, y};
+    Image reference(30, 20, 0xFF008000);
+    Painter(reference, 1, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture);
+    for (int scale : {1, 2, 3}) {
+        Image plain(30 * scale, 20 * scale, 0xFF008000), withRuns = plain;
+        Painter(plain, scale, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture);
+        Painter(withRuns, scale, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture, runs);
+        for (int y = 0; y < 20 * scale; ++y)
+            for (int x = 0; x < 30 * scale; ++x) {
+                ASSERT_EQ(plain.at(x, y), reference.at(x / scale, y / scale)) << "scale " << scale << " at " << Point{x, y};
+                ASSERT_EQ(withRuns.at(x, y), reference.at(x / scale, y / scale)) << "scale " << scale << " at " << Point{x, y};
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, ImageRunsTest, ::testing::ValuesIn(kRunsCases),

@@ -1,0 +1,167 @@
+// The device scale: everything above the layer works in layout pixels, the screen in its
+// own pixels, `scale` of them to a layout pixel each way.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "mouse_log.h"
+#include "platform/form.h"
+#include "platform/headless.h"
+#include "platform/picture.h"
+#include "platform/x11_scale.h"
+
+namespace platform::testing {
+namespace {
+
+// A form at (200, 100) on the screen, laid out in layout pixels, on a screen of `scale`.
+class ScaledForm {
+public:
+    explicit ScaledForm(int scale, FrameInsets frame = {}) : headless(scale) {
+        headless.setFrame(frame);
+        form.setLeft(200);
+        form.setTop(100);
+        form.setClientWidth(120);
+        form.setClientHeight(80);
+        form.show();
+        headless.settle();
+    }
+    // The screen pixel at the top-left of a client point's block, moved by `within`.
+    Point onScreen(Point client, Point within = {}) const {
+        return form.clientOrigin() + Point{client.x * headless_scale(), client.y * headless_scale()} + within;
+    }
+    int headless_scale() const { return form.scale(); }
+
+    Headless headless;
+    Form form{headless.app()};
+};
+
+TEST(ScaleTest, WindowsLieOnTheScreenAtScaleTimesTheirPlaces) {
+    for (int scale : {1, 2, 3}) {
+        ScaledForm scaled(scale, {1, 24, 1, 1});
+        EXPECT_EQ(scaled.form.screenClientRect(), (Rect{200 * scale + 1, 100 * scale + 24, 120 * scale, 80 * scale}))
+            << "scale " << scale;
+        EXPECT_EQ(scaled.form.surface().width(), 120 * scale);
+        EXPECT_EQ(scaled.form.surface().height(), 80 * scale);
+        EXPECT_EQ(scaled.form.left(), 200);
+        EXPECT_EQ(scaled.form.clientWidth(), 120);
+    }
+}
+
+// The frame is the window manager's, in screen pixels: an outer size asked for still
+// holds it, and the client gets the whole layout pixels left.
+TEST(ScaleTest, OuterSizeHoldsTheFrameInScreenPixels) {
+    Headless headless(2);
+    headless.setFrame({1, 24, 1, 1});
+    Form form(headless.app());
+    form.setWidth(167);
+    form.setHeight(153);
+    form.show();
+    EXPECT_EQ(form.clientWidth(), 166);   // (334 - 2) / 2
+    EXPECT_EQ(form.clientHeight(), 140);  // (306 - 25) / 2, rounded down
+    EXPECT_EQ(form.width(), 167);
+    EXPECT_EQ(form.height(), 153);
+}
+
+// Every screen pixel of a layout pixel's block, on both sides of the client's origin,
+// reaches the control as that one layout pixel.
+TEST(ScaleTest, PointerPositionsInOneBlockMapToOneLayoutPixel) {
+    constexpr int kScale = 3;
+    ScaledForm scaled(kScale, {1, 24, 1, 1});
+    Picture tile(scaled.form);
+    tile.setBounds({10, 20, 33, 33});
+    MouseLog log;
+    log.watch(tile, "tile");
+    scaled.headless.press(scaled.onScreen({15, 25}));
+    std::vector<MouseRecord> expected{{"tile", 'D', MouseButton::Left, {5, 5}}};
+    for (Point client : {Point{15, 25}, Point{-1, -1}, Point{-2, 0}})
+        for (int dx = 0; dx < kScale; ++dx)
+            for (int dy = 0; dy < kScale; ++dy) {
+                scaled.headless.move(scaled.onScreen(client, {dx, dy}));
+                expected.push_back({"tile", 'M', MouseButton::Left, client - Point{10, 20}});
+            }
+    EXPECT_EQ(log.records(), expected);
+}
+
+TEST(ScaleTest, AMoveRepaintsAndPresentsOnlyTheScreenPixelsOfTheOldAndNewPlace) {
+    ScaledForm scaled(2);
+    Picture tile(scaled.form);
+    tile.setBounds({10, 20, 33, 33});
+    tile.setPicture(std::make_shared<const Image>(33, 33, kWhite.argb()));
+    scaled.headless.settle();
+    tile.setLeft(70);
+    scaled.headless.settle();
+    EXPECT_EQ(scaled.headless.lastPresent(scaled.form), (std::vector<Rect>{{20, 40, 66, 66}, {140, 40, 66, 66}}));
+    EXPECT_EQ(scaled.form.surface().at(140, 40), kWhite.argb());
+    EXPECT_EQ(scaled.form.surface().at(139, 40), scaled.form.color().argb());
+}
+
+// A line of the canvas is the line at scale 1 with each pixel grown into a block.
+TEST(ScaleTest, CanvasLinesAreMagnifiedExactly) {
+    ScaledForm one(1), two(2);
+    for (ScaledForm* scaled : {&one, &two}) {
+        scaled->form.canvas().pen() = {kWhite, 2};
+        scaled->form.canvas().moveTo(10, 5);
+        scaled->form.canvas().lineTo(60, 70);
+        scaled->headless.settle();
+    }
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x)
+            ASSERT_EQ(two.form.surface().at(x, y), one.form.surface().at(x / 2, y / 2)) << Point{x, y};
+}
+
+struct FitCase {
+    const char* name;
+    int asked;
+    Rect screen;
+    int settled;
+};
+
+std::ostream& operator<<(std::ostream& out, const FitCase& c) { return out << c.name; }
+
+// The form covers 200..320 across and 100..180 down in layout pixels.
+const FitCase kFitCases[] = {
+    {"asked_scale_fits", 3, {0, 0, 960, 540}, 3},
+    {"too_big_for_the_screen_takes_the_largest_that_fits", 4, {0, 0, 1000, 600}, 3},
+    {"nothing_fits_but_one", 2, {0, 0, 400, 300}, 1},
+    {"no_screen_known_means_no_limit", 5, {}, 5},
+    {"nothing_asked_is_one", 0, {0, 0, 4000, 4000}, 1},
+};
+
+class ScaleFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ScaleFit, SettlesOnTheLargestScaleUpToTheAskedOneThatKeepsEveryFormOnTheScreen) {
+    Headless headless(GetParam().asked);
+    headless.setScreen(GetParam().screen);
+    Form form(headless.app()), hidden(headless.app());
+    hidden.setClientWidth(10);  // a hidden form counts too: it may be shown later
+    hidden.setClientHeight(10);
+    form.setLeft(200);
+    form.setTop(100);
+    form.setClientWidth(120);
+    form.setClientHeight(80);
+    form.show();
+    EXPECT_EQ(headless.app().scale(), GetParam().settled);
+    EXPECT_EQ(form.scale(), GetParam().settled);
+    EXPECT_EQ(hidden.scale(), GetParam().settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaleFit, ::testing::ValuesIn(kFitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DpiCase {
+    const char* value;
+    int scale;
+};
+
+TEST(XftScale, IsTheDpiOver96RoundedHalfUp) {
+    const DpiCase cases[] = {
+        {"96", 1},  {"96.0", 1}, {"120", 1},  {"143.9", 1}, {"144", 2}, {"192", 2}, {"239", 2},
+        {"240", 3}, {"288", 3},  {"72", 1},   {"0", 1},     {"-192", 1}, {"", 1},   {"dpi", 1},
+    };
+    for (const DpiCase& c : cases) EXPECT_EQ(scaleForXftDpi(c.value), c.scale) << '"' << c.value << '"';
+    EXPECT_EQ(scaleForXftDpi(nullptr), 1);
+}
+
+}  // namespace
+}  // namespace platform::testing
