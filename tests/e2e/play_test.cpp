@@ -1,6 +1,8 @@
 // The real program under Xvfb and openbox, played the way a child plays: real pointer
 // events only, and every judgement made from screenshots. Waits for what it can see,
-// with generous limits; on failure it says what it saw and keeps the screenshot.
+// with generous limits; on failure it says what it saw and keeps the screenshot. Played
+// once on an ordinary screen and once on one that asks for 200 % (Xft.dpi 192), where
+// every layout pixel is two screen pixels each way.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <stdexcept>
 
 #include "board_facts.h"
+#include "param_name.h"
 #include "pictures/pictures.h"
 #include "x_session.h"
 
@@ -42,15 +45,31 @@ Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
 }
 
 bool HaveTools() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xwininfo", "xprop", "xdpyinfo"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xwininfo", "xprop", "xdpyinfo", "xrdb"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
     return true;
 }
 
-class PlayTest : public ::testing::Test {
+struct Screen {
+    const char* name;
+    int scale;                 // what the program should settle on
+    harness::ScreenSize size;  // large enough for the windows at that scale
+    const char* resources;     // loaded into the server before the program starts
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& s) { return out << s.name; }
+
+const Screen kScreens[] = {
+    {"at_96_dpi", 1, {800, 600}, ""},
+    {"at_192_dpi", 2, {1600, 1000}, "Xft.dpi: 192\n"},
+};
+
+class PlayTest : public ::testing::TestWithParam<Screen> {
 protected:
+    PlayTest() : x(GetParam().size, GetParam().resources) {}
+
     void SetUp() override {
-        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, ImageMagick and x11-utils";
+        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, ImageMagick, x11-utils and x11-xserver-utils";
         ASSERT_TRUE(x.ok()) << "could not start Xvfb with openbox: " << x.failure();
         program = x.start({PIYOPOKO_BINARY});
     }
@@ -79,14 +98,18 @@ protected:
         return *window;
     }
 
-    Point OnBoard(int left, int top) const { return board.client + Point{left, top}; }
+    // The screen pixel at the top-left of a layout point's block in a window's client area.
+    static Point On(const WindowInfo& window, Point layout) {
+        return window.client + Point{layout.x * GetParam().scale, layout.y * GetParam().scale};
+    }
+    Point OnBoard(int left, int top) const { return On(board, {left, top}); }
 
     // The problem, read from the apples in the nine slots.
     std::pair<int, int> ReadProblem(const Shot& shot) const {
         int a = 0, b = 0;
         for (const facts::Slot& slot : facts::kSlots) {
-            a += shot.at(OnBoard(slot.left, slot.top) + redInk) == kAppleRed;
-            b += shot.at(OnBoard(slot.left, slot.top) + greenInk) == kAppleGreen;
+            a += shot.at(OnBoard(slot.left + redInk.x, slot.top + redInk.y)) == kAppleRed;
+            b += shot.at(OnBoard(slot.left + greenInk.x, slot.top + greenInk.y)) == kAppleGreen;
         }
         return {a, b};
     }
@@ -94,13 +117,13 @@ protected:
     // Drags the tile at `from` so that its top-left corner lands on `to`, and waits until
     // the screen shows its picture there and no longer at `from`.
     void DragTile(const pictures::Bitmap& picture, const std::string& name, Point from, Point to) {
-        const Point grip{16, 16};
         const Point ink = FirstPixelOf(picture, kWhite);
-        x.drag(OnBoard(from.x, from.y) + grip, OnBoard(to.x, to.y) + grip);
+        x.drag(OnBoard(from.x + 16, from.y + 16), OnBoard(to.x + 16, to.y + 16));
         std::ostringstream what;
         what << name << " moved from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
         Expect(what.str(), [&](const Shot& shot) {
-            return shot.at(OnBoard(to.x, to.y) + ink) == kWhite && shot.at(OnBoard(from.x, from.y) + ink) != kWhite;
+            return shot.at(OnBoard(to.x + ink.x, to.y + ink.y)) == kWhite &&
+                   shot.at(OnBoard(from.x + ink.x, from.y + ink.y)) != kWhite;
         });
     }
     void DragDigit(int digit, Point from, Point to) {
@@ -121,10 +144,10 @@ protected:
     const Point greenInk = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
 };
 
-TEST_F(PlayTest, AChildPlaysTheGame) {
+TEST_P(PlayTest, AChildPlaysTheGame) {
     board = Window(std::string(facts::kMainWindow.caption));
-    ASSERT_EQ(board.width, facts::kClientWidth);
-    ASSERT_EQ(board.height, facts::kClientHeight);
+    ASSERT_EQ(board.width, facts::kClientWidth * GetParam().scale);
+    ASSERT_EQ(board.height, facts::kClientHeight * GetParam().scale);
     int a = 0, b = 0;
     Expect("the board with its boxes and apples", [&](const Shot& shot) {
         std::tie(a, b) = ReadProblem(shot);
@@ -140,7 +163,7 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
 
     const WindowInfo right = Window(std::string(facts::kFeedbackWindows[0].caption));
     const facts::Picture& cat = facts::kFeedbackPictures[0];
-    const Point catInk = right.client + Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange);
+    const Point catInk = On(right, Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange));
     Expect("the cat", [&](const Shot& shot) { return shot.at(catInk) == kCatOrange; });
     Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
         return shot.at(catInk) != kCatOrange && shot.at(OnBoard(80 + 16, 100 + 16)) == kBoardGreen &&
@@ -155,7 +178,7 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
     WindowInfo maroon = Window(maroonTitle);
     Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
     const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
-    x.moveTo(maroon.client + Point{ok.left + ok.width / 2, ok.top + ok.height / 2});
+    x.moveTo(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
     x.press();
     x.release();
     Expect("the maroon window go away", [&](const Shot& shot) {
@@ -179,6 +202,8 @@ TEST_F(PlayTest, AChildPlaysTheGame) {
     EXPECT_TRUE(end->exited) << "ended by signal " << end->status;
     EXPECT_EQ(end->status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayTest, ::testing::ValuesIn(kScreens), test_support::ParamName{});
 
 }  // namespace
 }  // namespace e2e

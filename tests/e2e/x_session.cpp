@@ -36,7 +36,17 @@ bool Shot::save(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
-XSession::XSession() { ok_ = xvfb_.ok() && xvfb_.startWindowManager(); }
+XSession::XSession(harness::ScreenSize screen, const std::string& resources) : xvfb_(screen) {
+    ok_ = xvfb_.ok() && xvfb_.startWindowManager();
+    if (ok_ && !resources.empty()) ok_ = loadResources(resources);
+}
+
+bool XSession::loadResources(const std::string& resources) {
+    FILE* xrdb = popen(("DISPLAY=" + display() + " xrdb -merge -").c_str(), "w");
+    if (!xrdb) return false;
+    std::fputs(resources.c_str(), xrdb);
+    return pclose(xrdb) == 0;
+}
 
 harness::Process XSession::start(const std::vector<std::string>& argv) { return harness::Process(argv, xvfb_.on()); }
 

@@ -37,8 +37,10 @@ struct WindowInfo {
 
 class XSession {
 public:
-    // Starts a private Xvfb with openbox on it; check ok() after.
-    XSession();
+    // Starts a private Xvfb of that size with openbox on it, and loads `resources` (X
+    // resource lines such as "Xft.dpi: 192", as xrdb takes them) into it, if any; check
+    // ok() after.
+    explicit XSession(harness::ScreenSize screen = {}, const std::string& resources = "");
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
@@ -66,6 +68,7 @@ public:
     const Shot& lastShot() const { return last_; }
 
 private:
+    bool loadResources(const std::string& resources);
     int run(const std::string& command);
     std::string output(const std::string& command);
 
