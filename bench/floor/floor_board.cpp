@@ -26,10 +26,12 @@ constexpr const char* kText = "すうじをもとにもどしてね。";
     std::exit(1);
 }
 
-// The grid as the filled rectangles a width-2 pen leaves: c - 1 and c across each line.
-SDL_Rect LineRect(const game::Line& line) {
+// The grid as the filled rectangles a width-2 pen leaves: c - 1 and c across each line,
+// each board pixel `scale` screen pixels each way.
+SDL_Rect LineRect(const game::Line& line, int scale) {
     const int x = std::min(line.x1, line.x2) - 1, y = std::min(line.y1, line.y2) - 1;
-    return {x, y, std::max(std::abs(line.x2 - line.x1) + 1, 2), std::max(std::abs(line.y2 - line.y1) + 1, 2)};
+    const int width = std::max(std::abs(line.x2 - line.x1) + 1, 2), height = std::max(std::abs(line.y2 - line.y1) + 1, 2);
+    return {x * scale, y * scale, width * scale, height * scale};
 }
 
 // What any desktop program does to find a Japanese face by name.
@@ -49,8 +51,9 @@ std::string JapaneseFontFile() {
     return path;
 }
 
-SDL_Surface* RenderText() {
-    TTF_Font* font = TTF_OpenFont(JapaneseFontFile().c_str(), kTextPixels);
+// Rendered at the scaled size, never magnified.
+SDL_Surface* RenderText(int scale) {
+    TTF_Font* font = TTF_OpenFont(JapaneseFontFile().c_str(), kTextPixels * scale);
     if (!font) fatal("cannot open the font");
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, kText, SDL_Color{255, 255, 255, 255});
     TTF_CloseFont(font);
@@ -58,12 +61,14 @@ SDL_Surface* RenderText() {
     return text;
 }
 
-// A white tile with a transparent hole, blended as the game's digit pictures are.
-SDL_Surface* MakeTile() {
-    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, kTileSize - 1, kTileSize - 1, 32, SDL_PIXELFORMAT_ARGB8888);
+// A white tile with a transparent hole, blended as the game's digit pictures are; made
+// once at the scaled size, so that moving it costs one blit as at scale 1.
+SDL_Surface* MakeTile(int scale) {
+    const int side = (kTileSize - 1) * scale;
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!tile) fatal("cannot make the tile");
     SDL_FillRect(tile, nullptr, 0xFFFFFFFF);
-    const SDL_Rect hole{8, 8, 16, 16};
+    const SDL_Rect hole{8 * scale, 8 * scale, 16 * scale, 16 * scale};
     SDL_FillRect(tile, &hole, 0);
     SDL_SetSurfaceBlendMode(tile, SDL_BLENDMODE_BLEND);
     return tile;
@@ -71,18 +76,20 @@ SDL_Surface* MakeTile() {
 
 }  // namespace
 
-FloorBoard::FloorBoard(Options options) {
+FloorBoard::FloorBoard(Options options) : scale_(std::max(options.scale, 1)) {
     // A software surface copied to the X server, as the game's windows are.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) fatal("cannot start SDL");
-    window_ = SDL_CreateWindow("floor", options.left, options.top, game::kClientWidth, game::kClientHeight, 0);
+    window_ = SDL_CreateWindow("floor", options.left * scale_, options.top * scale_, game::kClientWidth * scale_,
+                               game::kClientHeight * scale_, 0);
     if (!window_) fatal("cannot open the window");
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) fatal("cannot get the window surface");
-    text_ = RenderText();
+    text_ = RenderText(scale_);
     if (options.withTile) {
-        tileImage_ = MakeTile();
-        tile_ = {game::kTiles[0].homeLeft, game::kTiles[0].homeTop, kTileSize, kTileSize};
+        tileImage_ = MakeTile(scale_);
+        tile_ = {game::kTiles[0].homeLeft * scale_, game::kTiles[0].homeTop * scale_, kTileSize * scale_,
+                 kTileSize * scale_};
     }
     paintAll();
     nextTick_ = SDL_GetTicks64() + kTickMs;
@@ -123,7 +130,7 @@ void FloorBoard::handle(const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEMOTION:
-        if (held_) moveTile(event.motion.x - kTileSize / 2, event.motion.y - kTileSize / 2);
+        if (held_) moveTile(event.motion.x - kTileSize / 2 * scale_, event.motion.y - kTileSize / 2 * scale_);
         break;
     case SDL_MOUSEBUTTONUP: held_ = false; break;
     }
@@ -135,14 +142,14 @@ void FloorBoard::tickIfDue() {
     nextTick_ = now + kTickMs;
     drawLines();
     SDL_Rect lines[game::kGridLines.size()];
-    for (std::size_t i = 0; i < game::kGridLines.size(); ++i) lines[i] = LineRect(game::kGridLines[i]);
+    for (std::size_t i = 0; i < game::kGridLines.size(); ++i) lines[i] = LineRect(game::kGridLines[i], scale_);
     present(lines, static_cast<int>(game::kGridLines.size()));
 }
 
 void FloorBoard::paintAll() {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 128, 0));
     drawLines();
-    SDL_Rect at{24, 176, text_->w, text_->h};
+    SDL_Rect at{24 * scale_, 176 * scale_, text_->w, text_->h};
     SDL_BlitSurface(text_, nullptr, surface_, &at);
     if (tileImage_) {
         SDL_Rect tile = tile_;
@@ -155,7 +162,7 @@ void FloorBoard::paintAll() {
 void FloorBoard::drawLines() {
     const Uint32 white = SDL_MapRGB(surface_->format, 255, 255, 255);
     for (const game::Line& line : game::kGridLines) {
-        const SDL_Rect rect = LineRect(line);
+        const SDL_Rect rect = LineRect(line, scale_);
         SDL_FillRect(surface_, &rect, white);
     }
 }

@@ -2,7 +2,9 @@
 // board. One 464 x 281 software-surface window, painted green with the eight grid lines
 // and one line of Japanese text, redrawing its lines on a 500 ms timer; optionally one
 // tile that follows the pointer while held. Plain SDL, SDL_ttf and fontconfig, none of
-// our windowing layer.
+// our windowing layer. At a scale S everything is S times as large, as the game draws
+// it on a screen that asks for S: the window, the lines, the text rendered at S times
+// its size and the tile's every pixel an S x S block.
 #pragma once
 
 #include <SDL.h>
@@ -14,8 +16,9 @@ namespace floor_sdl {
 class FloorBoard {
 public:
     struct Options {
-        int left = 233, top = 107;  // where the game puts its board
+        int left = 233, top = 107;  // where the game puts its board, before scaling
         bool withTile = false;
+        int scale = 1;  // screen pixels per board pixel each way
     };
 
     explicit FloorBoard(Options options);
@@ -30,6 +33,8 @@ public:
     void pump();
 
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
+    int scale() const { return scale_; }
+    // Where the tile is, in the window's pixels.
     SDL_Rect tile() const { return tile_; }
     // Pixels repainted and presented for the tile's moves so far.
     std::int64_t tilePixelsPresented() const { return tilePixels_; }
@@ -43,6 +48,7 @@ private:
     // Returns the pixels presented.
     std::int64_t present(const SDL_Rect* rects, int count);
 
+    int scale_ = 1;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
     SDL_Surface* text_ = nullptr;
