@@ -7,6 +7,8 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <string>
+
 namespace bench {
 
 namespace {
@@ -68,6 +70,21 @@ XDisplay::XDisplay(int width, int height) : xvfb_({width, height}) {
 XDisplay::~XDisplay() {
     shm_.reset();
     if (connection_) XCloseDisplay(X(connection_));
+}
+
+// What `xrdb -merge` leaves on the root window. The private server has no other
+// resources, so the property holds this line or nothing.
+void XDisplay::setXftDpi(int dpi) {
+    Display* display = X(connection_);
+    const Window root = DefaultRootWindow(display);
+    if (dpi > 0) {
+        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+        XChangeProperty(display, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    } else {
+        XDeleteProperty(display, root, XA_RESOURCE_MANAGER);
+    }
+    XSync(display, False);
 }
 
 // Top-level windows are the root's children, or their children once the window

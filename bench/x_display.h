@@ -39,6 +39,10 @@ public:
     const std::string& name() const { return xvfb_.name(); }
     const std::string& failure() const { return xvfb_.failure(); }
 
+    // Sets the X resource Xft.dpi, as a desktop scaled to dpi / 96 does, for programs that
+    // start from now on; 0 takes it away again.
+    void setXftDpi(int dpi);
+
     // The window of `pid` whose client area is width x height, once it exists; 0 until then.
     unsigned long findWindow(pid_t pid, int width, int height);
     bool viewable(unsigned long window);
