@@ -1,5 +1,7 @@
 // The whole program against the bare SDL floor: start-up, peak memory, idle CPU, the
-// cost of a drag, the success sequence and the size of the binary. Prints a table and
+// cost of a drag, the success sequence and the size of the binary. Start-up, memory and
+// the drag are measured at scale 1 and at scale 2, on a screen at 200 % (Xft.dpi 192),
+// each beside the floor at the same scale and with the same budgets. Prints a table and
 // writes the same figures as JSON; `make bench` runs it.
 //
 //   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick]
@@ -49,6 +51,18 @@ void Progress(const std::string& what) { std::cerr << "bench: " << what << "\n";
 
 double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : NAN; }
 
+// The scales measured side by side. Scale 2 needs a screen on which the game's three
+// windows fit twice as large, or the game would settle for 1.
+constexpr int kScales[] = {1, 2};
+constexpr int kScreenWidth = 1920, kScreenHeight = 1200;
+
+// Names and labels: scale 1 keeps the plain ones, scale S adds @S.
+std::string AtScale(const std::string& name, int scale) { return scale == 1 ? name : name + "@" + std::to_string(scale); }
+std::string LabelAt(const std::string& label, int scale) { return label + ", S=" + std::to_string(scale); }
+
+// What a desktop scaled to S sets, and nothing at all at 1, as on a desktop never scaled.
+void SetDisplayScale(XDisplay& x, int scale) { x.setXftDpi(scale == 1 ? 0 : 96 * scale); }
+
 // One figure measured on both programs in the same runs, and their ratio run by run.
 struct SideBySide {
     std::vector<double> game, floor, ratio;
@@ -58,35 +72,57 @@ struct SideBySide {
         floor.push_back(f);
         ratio.push_back(Ratio(g, f));
     }
-    // Adds key.game, key.floor and key.ratio; returns the median ratio.
-    double report(Report& report, const std::string& key, const std::string& label, const std::string& unit) const {
-        report.add(Figure{key + ".game", label + ", game", unit, StatOf(game)});
-        report.add(Figure{key + ".floor", label + ", floor", unit, StatOf(floor)});
+    // Adds key.game, key.floor and key.ratio (@S after each at scale S); returns the median ratio.
+    double report(Report& report, const std::string& key, const std::string& label, const std::string& unit,
+                  int scale) const {
+        report.add(Figure{AtScale(key + ".game", scale), LabelAt(label + ", game", scale), unit, StatOf(game)});
+        report.add(Figure{AtScale(key + ".floor", scale), LabelAt(label + ", floor", scale), unit, StatOf(floor)});
         const Stat ratios = StatOf(ratio);
-        report.add(Figure{key + ".ratio", label + ", game / floor", "x", ratios});
+        report.add(Figure{AtScale(key + ".ratio", scale), LabelAt(label + ", game / floor", scale), "x", ratios});
         return ratios.median;
     }
 };
 
+// Run by run, each scale in turn and at each the game then the floor, so that a busy
+// spell of the machine weighs on all four alike.
 void StartupAndMemory(XDisplay& x, const Options& options, Report& report) {
-    Progress("start-up and memory, game and floor in turn, " + std::to_string(options.runs) + " runs each");
-    const Program game{"game", {PIYOPOKO_BINARY}, GameBoardCheck()};
-    const Program floor{"floor", {FLOOR_BINARY}, ShowsFloorBoard};
-    const auto ms = [](const StartupRun& run) { return run.firstPaintMs < 0 ? NAN : run.firstPaintMs; };
-    SideBySide startup, memory;
-    for (int run = 0; run < options.runs; ++run) {
-        const StartupRun g = MeasureStartup(x, game), f = MeasureStartup(x, floor);
-        startup.add(ms(g), ms(f));
-        memory.add(g.peakRssMiB, f.peakRssMiB);
+    Progress("start-up and memory, game and floor at each scale in turn, " + std::to_string(options.runs) +
+             " runs each");
+    struct AtOneScale {
+        Program game, floor;
+        SideBySide startup, memory;
+    };
+    std::vector<AtOneScale> scales;
+    for (int scale : kScales) {
+        const std::string scaleArg = std::to_string(scale);
+        scales.push_back({Program{"game", {PIYOPOKO_BINARY}, GameBoardCheck(scale), scale},
+                          Program{"floor", {FLOOR_BINARY, "--scale", scaleArg}, FloorBoardCheck(scale), scale},
+                          {},
+                          {}});
     }
-    const double startupRatio = startup.report(report, "startup_ms", "start-up to the whole board", "ms");
-    const double memoryRatio = memory.report(report, "peak_rss_mib", "peak resident memory", "MiB");
-    report.add(Budget{"start-up, game / floor (median ratio)", startupRatio, 1.3});
-    report.add(Budget{"peak memory, game / floor (median ratio)", memoryRatio, 1.3});
+    const auto ms = [](const StartupRun& run) { return run.firstPaintMs < 0 ? NAN : run.firstPaintMs; };
+    for (int run = 0; run < options.runs; ++run) {
+        for (AtOneScale& at : scales) {
+            SetDisplayScale(x, at.game.scale);
+            const StartupRun g = MeasureStartup(x, at.game), f = MeasureStartup(x, at.floor);
+            at.startup.add(ms(g), ms(f));
+            at.memory.add(g.peakRssMiB, f.peakRssMiB);
+        }
+    }
+    for (const AtOneScale& at : scales) {
+        const int scale = at.game.scale;
+        const double startupRatio = at.startup.report(report, "startup_ms", "start-up to the whole board", "ms", scale);
+        const double memoryRatio = at.memory.report(report, "peak_rss_mib", "peak resident memory", "MiB", scale);
+        report.add(Budget{LabelAt("start-up, game / floor (median ratio)", scale), startupRatio, 1.3});
+        report.add(Budget{LabelAt("peak memory, game / floor (median ratio)", scale), memoryRatio, 1.3});
+    }
 }
 
+// At scale 1 only: the timers' work does not grow with the scale but their repaints do,
+// and the drag already weighs those.
 void Idle(XDisplay& x, const Options& options, Report& report) {
     Progress("idle CPU, game and floor side by side, " + std::to_string(options.idleSeconds) + " s");
+    SetDisplayScale(x, 1);
     const std::vector<Program> programs = {{"game", {PIYOPOKO_BINARY}, {}}, {"floor", {FLOOR_BINARY, "740", "107"}, {}}};
     const std::vector<IdleRun> runs = MeasureIdle(x, programs, options.idleSeconds);
     for (std::size_t i = 0; i < programs.size(); ++i) {
@@ -116,44 +152,53 @@ std::vector<double> Ratios(const std::vector<double>& a, const std::vector<doubl
     return ratios;
 }
 
-void DragAndSuccess(const Options& options, Report& report) {
+void DragAndSuccess(XDisplay& x, const Options& options, Report& report) {
     Progress("drag and success sequence under Google Benchmark, subjects in turn");
     const std::vector<std::string> successSubjects = {"game_headless", "game_x11"};
     const BenchmarkRuns runs =
-        RunBenchmarks({SubjectNames(), successSubjects, options.repetitions, options.minSeconds});
+        RunBenchmarks({SubjectNames(), successSubjects, options.repetitions, options.minSeconds,
+                       [&x](const std::string& subject) { SetDisplayScale(x, ScaleOf(subject)); }});
     for (const std::string& subject : SubjectNames()) {
         report.add(Figure{"drag_cpu_us_per_move." + subject, "drag CPU per move, " + subject, "us",
                           StatOf(Each(runs, "drag/" + subject, CpuMicros))});
         report.add(Figure{"drag_pixels_per_move." + subject, "drag pixels presented per move, " + subject, "px",
                           StatOf(Each(runs, "drag/" + subject, PixelsPerMove))});
     }
-    const Stat ratio = StatOf(Ratios(Each(runs, "drag/game_x11", CpuMicros), Each(runs, "drag/floor_x11", CpuMicros)));
-    report.add(Figure{"drag_cpu_ratio.x11", "drag CPU per move, game / floor, X11", "x", ratio});
+    for (int scale : kScales) {
+        const std::string game = "drag/" + AtScale("game_x11", scale), floor = "drag/" + AtScale("floor_x11", scale);
+        const Stat ratio = StatOf(Ratios(Each(runs, game, CpuMicros), Each(runs, floor, CpuMicros)));
+        report.add(Figure{AtScale("drag_cpu_ratio.x11", scale), LabelAt("drag CPU per move, game / floor, X11", scale),
+                          "x", ratio});
+        report.add(Budget{LabelAt("drag CPU per move, game / floor (X11, median ratio)", scale), ratio.median, 1.3});
+        // The tile's old and new rectangles, each 33 x 33 board pixels of scale x scale.
+        const int twoTiles = 2 * (33 * scale) * (33 * scale);
+        report.add(Budget{LabelAt("drag pixels per move, game (two tiles: " + std::to_string(twoTiles) + ")", scale),
+                          StatOf(Each(runs, game, PixelsPerMove)).max, static_cast<double>(twoTiles)});
+        report.add(Budget{LabelAt("drag areas outside the two tile rectangles", scale),
+                          StatOf(Each(runs, game, [](const Repetition& r) { return r.counters.at("stray_areas"); })).max,
+                          0});
+    }
     for (const std::string& subject : successSubjects)
         report.add(Figure{"success_cpu_ms." + subject, "success sequence CPU, " + subject, "ms",
                           StatOf(Each(runs, "success/" + subject, [](const Repetition& r) { return r.cpuMicros / 1000; }))});
-
-    report.add(Budget{"drag CPU per move, game / floor (X11, median ratio)", ratio.median, 1.3});
-    constexpr double kTwoTiles = 2.0 * 33 * 33;
-    report.add(Budget{"drag pixels per move, game (two tiles: 2178)",
-                      StatOf(Each(runs, "drag/game_x11", PixelsPerMove)).max, kTwoTiles});
-    report.add(Budget{"drag areas outside the two tile rectangles",
-                      StatOf(Each(runs, "drag/game_x11", [](const Repetition& r) { return r.counters.at("stray_areas"); })).max,
-                      0});
 }
 
-void Instructions(const Options& options, Report& report) {
+void Instructions(XDisplay& x, const Options& options, Report& report) {
     Progress("drag instructions under callgrind");
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    double perMove[3];
-    const char* subjects[] = {"game_headless", "game_x11", "floor_x11"};
-    for (int i = 0; i < 3; ++i) {
-        perMove[i] = InstructionsPerMove(self, subjects[i], options.callgrindMoves).value_or(NAN);
-        report.add(Figure{std::string("drag_instructions_per_move.") + subjects[i],
-                          std::string("drag instructions per move, ") + subjects[i], "instr", Single(perMove[i])});
+    for (int scale : kScales) {
+        SetDisplayScale(x, scale);
+        double perMove[3];
+        const std::string subjects[] = {AtScale("game_headless", scale), AtScale("game_x11", scale),
+                                        AtScale("floor_x11", scale)};
+        for (int i = 0; i < 3; ++i) {
+            perMove[i] = InstructionsPerMove(self, subjects[i], options.callgrindMoves).value_or(NAN);
+            report.add(Figure{"drag_instructions_per_move." + subjects[i], "drag instructions per move, " + subjects[i],
+                              "instr", Single(perMove[i])});
+        }
+        report.add(Budget{LabelAt("drag instructions per move, game / floor (X11)", scale), Ratio(perMove[1], perMove[2]),
+                          kDragInstructionBudget});
     }
-    report.add(Budget{"drag instructions per move, game / floor (X11)", Ratio(perMove[1], perMove[2]),
-                      kDragInstructionBudget});
 }
 
 void Size(Report& report) {
@@ -174,7 +219,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--check-drag-instructions")
         return CheckDragInstructions(std::filesystem::read_symlink("/proc/self/exe").string(), std::atoi(argv[2]));
     const Options options = Parse(argc, argv);
-    XDisplay x(1280, 800);
+    XDisplay x(kScreenWidth, kScreenHeight);
     if (!x.ok()) {
         std::cerr << "bench: cannot start Xvfb with openbox (are xvfb and openbox installed?): " << x.failure() << "\n";
         return 1;
@@ -189,8 +234,8 @@ int main(int argc, char** argv) {
     Size(report);
     StartupAndMemory(x, options, report);
     Idle(x, options, report);
-    DragAndSuccess(options, report);
-    Instructions(options, report);
+    DragAndSuccess(x, options, report);
+    Instructions(x, options, report);
     report.print(std::cout);
     std::ofstream json(options.out);
     report.writeJson(json);

@@ -20,10 +20,12 @@ struct Current {
     int step = 0;  // along the drag path
 };
 Current current;
+std::function<void(const std::string&)> beforeSubject;
 
 Current& Cached(const std::string& benchmark, const std::string& subject) {
     if (current.benchmark != benchmark || !current.subject) {
         current = {};
+        if (beforeSubject) beforeSubject(subject);
         current = {benchmark, MakeSubject(subject), 0};
     }
     return current;
@@ -108,6 +110,7 @@ void Register(const std::string& name, int repetition, void (*body)(benchmark::S
 // The subjects take turns, A B A B, repetition by repetition, so that a machine busy
 // with something else for a while weighs on all of them alike.
 BenchmarkRuns RunBenchmarks(const BenchmarkPlan& plan) {
+    beforeSubject = plan.beforeSubject;
     for (int repetition = 0; repetition < plan.repetitions; ++repetition) {
         for (const std::string& subject : plan.dragSubjects)
             Register("drag/" + subject, repetition, Drag, subject, plan.minSeconds);
@@ -119,6 +122,7 @@ BenchmarkRuns RunBenchmarks(const BenchmarkPlan& plan) {
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::ClearRegisteredBenchmarks();
     current = {};
+    beforeSubject = {};
     return runs;
 }
 

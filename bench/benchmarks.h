@@ -2,6 +2,7 @@
 // collected repetition by repetition for the report.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct BenchmarkPlan {
     std::vector<std::string> successSubjects;  // game ones only
     int repetitions = 7;
     double minSeconds = 0.3;  // of CPU, per repetition
+    // Called with the subject's name before each subject is made, to ready the display.
+    std::function<void(const std::string&)> beforeSubject;
 };
 
 BenchmarkRuns RunBenchmarks(const BenchmarkPlan& plan);

@@ -16,10 +16,12 @@ constexpr std::uint32_t kBoardGreen = 0x008000, kWhite = 0xFFFFFF, kRed = 0xFF00
 
 struct Area {
     int x, y, width, height;
+    Area scaled(int scale) const { return {x * scale, y * scale, width * scale, height * scale}; }
 };
 // Where the tiles rest: both rows, the signs included.
 constexpr Area kTileRows{16, game::kFirstRowTop, 433, game::kSecondRowTop + game::kControlSize - game::kFirstRowTop};
 
+// Every pixel of the area, in the picture's own pixels.
 bool Holds(const Grab& grab, Area area, std::uint32_t rgb) {
     for (int y = area.y; y < area.y + area.height; ++y)
         for (int x = area.x; x < area.x + area.width; ++x)
@@ -27,14 +29,14 @@ bool Holds(const Grab& grab, Area area, std::uint32_t rgb) {
     return false;
 }
 
-bool ShowsApple(const Grab& grab, int slot) {
-    const Area area{game::kSlotLeft[slot], game::kSlotTop, game::kControlSize, game::kControlSize};
+bool ShowsApple(const Grab& grab, int scale, int slot) {
+    const Area area = Area{game::kSlotLeft[slot], game::kSlotTop, game::kControlSize, game::kControlSize}.scaled(scale);
     return Holds(grab, area, kRed) || Holds(grab, area, kAppleGreen);
 }
 
 // The tile rows as the game paints them, on the windowing layer's headless backend.
-Grab HeadlessTileRows() {
-    platform::Headless headless;
+Grab HeadlessTileRows(int scale) {
+    platform::Headless headless(scale);
     ui::Forms forms(headless.app());
     ui::Form1->show();
     headless.settle();
@@ -54,19 +56,27 @@ bool SameIn(const Grab& a, const Grab& b, Area area) {
 
 }  // namespace
 
-bool ShowsGrid(const Grab& grab) {
+// A width-2 pen covers c - 1 and c across a line: at any scale the picture's pixel at
+// c times the scale lies in it.
+bool ShowsGrid(const Grab& grab, int scale) {
+    if (grab.width != game::kClientWidth * scale || grab.height != game::kClientHeight * scale) return false;
     for (const game::Line& line : game::kGridLines)
-        if (grab.at((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2) != kWhite) return false;
-    return grab.at(100, 115) == kBoardGreen;
+        if (grab.at((line.x1 + line.x2) / 2 * scale, (line.y1 + line.y2) / 2 * scale) != kWhite) return false;
+    return grab.at(100 * scale, 115 * scale) == kBoardGreen;
 }
 
-std::function<bool(const Grab&)> GameBoardCheck() {
-    auto reference = std::make_shared<const Grab>(HeadlessTileRows());
-    return [reference](const Grab& grab) {
-        return ShowsGrid(grab) && SameIn(grab, *reference, kTileRows) && ShowsApple(grab, 0) && ShowsApple(grab, 1);
+BoardCheck GameBoardCheck(int scale) {
+    auto reference = std::make_shared<const Grab>(HeadlessTileRows(scale));
+    return [reference, scale](const Grab& grab) {
+        return ShowsGrid(grab, scale) && SameIn(grab, *reference, kTileRows.scaled(scale)) &&
+               ShowsApple(grab, scale, 0) && ShowsApple(grab, scale, 1);
     };
 }
 
-bool ShowsFloorBoard(const Grab& grab) { return ShowsGrid(grab) && Holds(grab, {24, 176, 200, 20}, kWhite); }
+BoardCheck FloorBoardCheck(int scale) {
+    return [scale](const Grab& grab) {
+        return ShowsGrid(grab, scale) && Holds(grab, Area{24, 176, 200, 20}.scaled(scale), kWhite);
+    };
+}
 
 }  // namespace bench

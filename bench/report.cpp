@@ -45,16 +45,16 @@ Stat StatOf(std::vector<double> values) {
 Stat Single(double value) { return std::isnan(value) ? StatOf({}) : Stat{value, value, value, 1}; }
 
 void Report::print(std::ostream& out) const {
-    const char* row = "%-52s %-6s %10s %10s %10s %4s\n";
+    const char* row = "%-56s %-6s %10s %10s %10s %4s\n";
     out << Row(row, "figure", "unit", "median", "min", "max", "n");
     for (const Figure& f : figures_) {
         const bool range = f.stat.count > 1;
         out << Row(row, f.label, f.unit, Format("%.4g", f.stat.median), range ? Format("%.4g", f.stat.min) : "",
                    range ? Format("%.4g", f.stat.max) : "", std::to_string(f.stat.count));
     }
-    out << "\n" << Row("%-52s %10s %10s %5s%s%s\n", "budget", "value", "limit", "met", "", "");
+    out << "\n" << Row("%-60s %10s %10s %5s%s%s\n", "budget", "value", "limit", "met", "", "");
     for (const Budget& b : budgets_)
-        out << Row("%-52s %10s %10s %5s%s%s\n", b.label, Format("%.3g", b.value), Format("%.3g", b.limit),
+        out << Row("%-60s %10s %10s %5s%s%s\n", b.label, Format("%.3g", b.value), Format("%.3g", b.limit),
                    b.met() ? "yes" : "NO", "", "");
     for (const std::string& line : notes_) out << line << "\n";
 }

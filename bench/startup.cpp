@@ -15,7 +15,6 @@ using harness::Clock;
 using harness::Process;
 using std::chrono::milliseconds;
 
-constexpr int kWidth = game::kClientWidth, kHeight = game::kClientHeight;
 constexpr auto kPoll = milliseconds(1);
 constexpr auto kWatchAfterShown = milliseconds(1000);  // past the first tick
 constexpr auto kGiveUp = milliseconds(8000);
@@ -28,14 +27,14 @@ struct Sample {
 };
 
 // Polls the window's pixels from exec until a second after they could first be read.
-std::vector<Sample> Watch(XDisplay& x, const Process& program, unsigned long& window) {
+std::vector<Sample> Watch(XDisplay& x, const Process& program, int width, int height, unsigned long& window) {
     std::vector<Sample> samples;
     std::optional<Clock::time_point> shown;
     while (Clock::now() - program.started() < kGiveUp) {
         const auto now = Clock::now();
         if (!window) {
-            window = x.findWindow(program.pid(), kWidth, kHeight);
-        } else if (const auto hash = x.hash(window, kWidth, kHeight)) {
+            window = x.findWindow(program.pid(), width, height);
+        } else if (const auto hash = x.hash(window, width, height)) {
             samples.push_back({Ms(now - program.started()), *hash});
             if (!shown) shown = now;
             if (now - *shown > kWatchAfterShown) break;
@@ -49,10 +48,11 @@ std::vector<Sample> Watch(XDisplay& x, const Process& program, unsigned long& wi
 
 StartupRun MeasureStartup(XDisplay& x, const Program& program) {
     Process running(program.argv, harness::Launch().env("DISPLAY", x.name()));
+    const int width = game::kClientWidth * program.scale, height = game::kClientHeight * program.scale;
     unsigned long window = 0;
-    const std::vector<Sample> samples = Watch(x, running, window);
+    const std::vector<Sample> samples = Watch(x, running, width, height, window);
     StartupRun run;
-    const std::optional<Grab> last = window ? x.grab(window, kWidth, kHeight) : std::nullopt;
+    const std::optional<Grab> last = window ? x.grab(window, width, height) : std::nullopt;
     if (last && program.complete(*last)) {
         const std::uint64_t whole = HashOf(*last);
         const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return s.hash == whole; });

@@ -14,6 +14,9 @@ struct Program {
     std::vector<std::string> argv;
     // Whether a picture of its window shows the whole board.
     std::function<bool(const Grab&)> complete;
+    // The board's window is this many times the board's size each way; the caller sets
+    // the display's Xft.dpi to match before starting it.
+    int scale = 1;
 };
 
 struct StartupRun {

@@ -50,7 +50,8 @@ void PushMouse(Uint32 type, Uint32 window, ClientPoint at) {
 bool Inside(Rect inner, Rect outer) { return platform::intersection(inner, outer) == inner; }
 
 // The game's side. What each move of the tile leaves for the next paint to repaint
-// and present is read from the form right after the move handler ran.
+// and present is read from the form right after the move handler ran; it is in board
+// pixels, and the present copies scale x scale screen pixels for each.
 class GameBoard : public Subject {
 public:
     ClientPoint tileCentre() const override {
@@ -67,8 +68,9 @@ protected:
                                                                   platform::ShiftState shift, int x, int y) {
             const Rect left = tile.bounds();
             inner(sender, button, shift, x, y);
+            const std::int64_t scale = tile.form().scale();
             for (const Rect& area : tile.form().invalidRects()) {
-                pixels_ += static_cast<std::int64_t>(area.width) * area.height;
+                pixels_ += static_cast<std::int64_t>(area.width) * area.height * scale * scale;
                 if (!Inside(area, left) && !Inside(area, tile.bounds())) ++stray_;
             }
         };
@@ -81,7 +83,7 @@ private:
 
 class HeadlessGame final : public GameBoard {
 public:
-    HeadlessGame() {
+    explicit HeadlessGame(int scale) : headless_(scale) {
         ui::Form1->show();
         driver().settle();
         countRepaints();
@@ -93,7 +95,10 @@ public:
 
 private:
     platform::Headless& driver() { return headless_; }
-    static platform::Point onScreen(ClientPoint at) { return ui::Form1->clientOrigin() + platform::Point{at.x, at.y}; }
+    static platform::Point onScreen(ClientPoint at) {
+        const int scale = ui::Form1->scale();
+        return ui::Form1->clientOrigin() + platform::Point{at.x * scale, at.y * scale};
+    }
 
     // The time of day seeds the problems: step it, so that each problem is drawn afresh.
     int millisecond_ = 0;
@@ -103,9 +108,12 @@ private:
 
 class SdlGame final : public GameBoard {
 public:
-    SdlGame() {
+    explicit SdlGame(int scale) {
         ui::Form1->show();
         Settle([this] { app_.processMessages(); });
+        if (app_.scale() != scale)
+            throw std::runtime_error("the board came up at scale " + std::to_string(app_.scale()) + ", not " +
+                                     std::to_string(scale) + " (the display's Xft.dpi, or a screen too small)");
         window_ = boardWindow();
         countRepaints();
     }
@@ -120,7 +128,7 @@ public:
 
 private:
     void send(Uint32 type, ClientPoint at) {
-        PushMouse(type, window_, at);
+        PushMouse(type, window_, {at.x * app_.scale(), at.y * app_.scale()});
         app_.processMessages();
     }
     static Uint32 boardWindow() {
@@ -137,35 +145,47 @@ private:
 
 class Floor final : public Subject {
 public:
-    Floor() { Settle([this] { board_.pump(); }); }
+    explicit Floor(int scale) : board_({.withTile = true, .scale = scale}) { Settle([this] { board_.pump(); }); }
     void press(ClientPoint at) override { send(SDL_MOUSEBUTTONDOWN, at); }
     void moveTo(ClientPoint at) override { send(SDL_MOUSEMOTION, at); }
     void release(ClientPoint at) override { send(SDL_MOUSEBUTTONUP, at); }
-    ClientPoint tileCentre() const override { return {board_.tile().x + kGrip, board_.tile().y + kGrip}; }
+    ClientPoint tileCentre() const override {
+        return {board_.tile().x / board_.scale() + kGrip, board_.tile().y / board_.scale() + kGrip};
+    }
     std::int64_t movePixels() const override { return board_.tilePixelsPresented(); }
 
 private:
     void send(Uint32 type, ClientPoint at) {
-        PushMouse(type, board_.windowId(), at);
+        PushMouse(type, board_.windowId(), {at.x * board_.scale(), at.y * board_.scale()});
         board_.pump();
     }
 
-    floor_sdl::FloorBoard board_{{.withTile = true}};
+    floor_sdl::FloorBoard board_;
 };
 
 }  // namespace
 
 const std::vector<std::string>& SubjectNames() {
-    static const std::vector<std::string> names = {"game_headless", "game_offscreen", "floor_offscreen", "game_x11",
-                                                   "floor_x11"};
+    static const std::vector<std::string> names = {
+        "game_headless", "game_offscreen", "floor_offscreen", "game_x11", "floor_x11",
+        "game_headless@2", "game_x11@2", "floor_x11@2",
+    };
     return names;
 }
 
+int ScaleOf(const std::string& name) {
+    const std::size_t at = name.find('@');
+    return at == std::string::npos ? 1 : std::atoi(name.c_str() + at + 1);
+}
+
 std::unique_ptr<Subject> MakeSubject(const std::string& name) {
-    if (name == "game_headless") return std::make_unique<HeadlessGame>();
-    setenv("SDL_VIDEODRIVER", name.ends_with("_x11") ? "x11" : "offscreen", 1);
-    if (name.starts_with("game_")) return std::make_unique<SdlGame>();
-    if (name.starts_with("floor_")) return std::make_unique<Floor>();
+    const std::string base = name.substr(0, name.find('@'));
+    const int scale = ScaleOf(name);
+    if (scale < 1) throw std::invalid_argument("no scale in " + name);
+    if (base == "game_headless") return std::make_unique<HeadlessGame>(scale);
+    setenv("SDL_VIDEODRIVER", base.ends_with("_x11") ? "x11" : "offscreen", 1);
+    if (base == "game_x11" || base == "game_offscreen") return std::make_unique<SdlGame>(scale);
+    if (base == "floor_x11" || base == "floor_offscreen") return std::make_unique<Floor>(scale);
     throw std::invalid_argument("no subject called " + name);
 }
 

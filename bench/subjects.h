@@ -33,10 +33,17 @@ public:
     virtual int strayAreas() const { return 0; }
 };
 
-// game_headless, game_offscreen, floor_offscreen, game_x11, floor_x11. The x11 ones
-// need DISPLAY; offscreen is SDL's own display-less driver.
+// game_headless, game_offscreen, floor_offscreen, game_x11, floor_x11, and at scale 2
+// game_headless@2, game_x11@2, floor_x11@2. The x11 ones need DISPLAY; offscreen is
+// SDL's own display-less driver. Points given to a subject are in board pixels whatever
+// its scale; it turns them into its window's pixels as a screen at that scale would.
 const std::vector<std::string>& SubjectNames();
+// The headless game and the floor are given their scale; the game over SDL takes it from
+// the display's Xft.dpi, which the caller sets to match (XDisplay::setXftDpi), and throws
+// if it came up at any other.
 std::unique_ptr<Subject> MakeSubject(const std::string& name);
+// The S of a name ending in @S; 1 for the others.
+int ScaleOf(const std::string& name);
 
 // The pointer's path, one point a move: back and forth over the answer boxes, four
 // pixels across and four up or down a move, where only the grid lies under the tile.
