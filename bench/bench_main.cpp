@@ -14,9 +14,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "bench/floor/floor_board.h"
 #include "benchmarks.h"
 #include "board_checks.h"
 #include "callgrind.h"
+#include "game/board.h"
 #include "report.h"
 #include "startup.h"
 #include "subjects.h"
@@ -60,8 +62,16 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1200;
 std::string AtScale(const std::string& name, int scale) { return scale == 1 ? name : name + "@" + std::to_string(scale); }
 std::string LabelAt(const std::string& label, int scale) { return label + ", S=" + std::to_string(scale); }
 
-// What a desktop scaled to S sets, and nothing at all at 1, as on a desktop never scaled.
-void SetDisplayScale(XDisplay& x, int scale) { x.setXftDpi(scale == 1 ? 0 : 96 * scale); }
+// The display as a desktop at scale S has it: Xft.dpi at 96 S, and none at all at 1, as
+// on a desktop never scaled. The pointer rests over the middle of the board as the game
+// and the floor put it at S: from anywhere else it would cross into the board when the
+// game grabs it on a press, and SDL reports that crossing as a move of the real pointer
+// among the measured ones, carrying the tile off.
+void SetDisplayScale(XDisplay& x, int scale) {
+    x.setXftDpi(scale == 1 ? 0 : 96 * scale);
+    const floor_sdl::FloorBoard::Options board;
+    x.movePointer((board.left + game::kClientWidth / 2) * scale, (board.top + game::kClientHeight / 2) * scale);
+}
 
 // One figure measured on both programs in the same runs, and their ratio run by run.
 struct SideBySide {

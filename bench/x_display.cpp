@@ -87,6 +87,12 @@ void XDisplay::setXftDpi(int dpi) {
     XSync(display, False);
 }
 
+void XDisplay::movePointer(int x, int y) {
+    Display* display = X(connection_);
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XSync(display, False);
+}
+
 // Top-level windows are the root's children, or their children once the window
 // manager has put a frame around them.
 unsigned long XDisplay::findWindow(pid_t pid, int width, int height) {

@@ -43,6 +43,9 @@ public:
     // start from now on; 0 takes it away again.
     void setXftDpi(int dpi);
 
+    // Puts the pointer at a point of the screen.
+    void movePointer(int x, int y);
+
     // The window of `pid` whose client area is width x height, once it exists; 0 until then.
     unsigned long findWindow(pid_t pid, int width, int height);
     bool viewable(unsigned long window);
