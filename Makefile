@@ -47,13 +47,16 @@ pictures:
 	cmake --build $(BUILD_DIR) --target contact_sheet -j $(JOBS)
 	$(BUILD_DIR)/tools/contact_sheet $(BUILD_DIR)/pictures.png
 
-# The board's picture in the README, made by the program's own windows with no display.
+# The board's pictures in the README, made by the program's own windows with no display:
+# as on an ordinary screen, and as on a screen at 200 % (scale 2).
 screenshot:
 	@tools/deps.sh test
 	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --target screenshot -j $(JOBS)
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/board.png
 	convert $(BUILD_DIR)/board.png -strip docs/board.png
+	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/board@2x.png 2
+	convert $(BUILD_DIR)/board@2x.png -strip docs/board@2x.png
 
 # Installs the program with its menu entry, icons and metadata under PREFIX (staged
 # under DESTDIR when that is set), and keeps the list of what went where for uninstall.
