@@ -33,7 +33,8 @@ test:
 
 # The game against a bare SDL program on a private Xvfb display: start-up, memory, idle,
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
-# then the windowing layer's own benchmark. Takes about four minutes.
+# start-up, memory and drag at scale 1 and at scale 2 (Xft.dpi 192); then the windowing
+# layer's own benchmark. Takes about five minutes.
 bench:
 	@tools/deps.sh bench
 	@$(MAKE) --no-print-directory build
