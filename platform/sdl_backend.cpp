@@ -87,7 +87,10 @@ public:
 
     const Clock& clock() const override { return clock_; }
     bool eventsCanArrive() const override { return true; }
-    int preferredScale() const override { return xftScale(); }
+    // Xft.dpi speaks for an X desktop only: SDL's offscreen driver, say, has none.
+    int preferredScale() const override {
+        return std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11" ? xftScale() : 1;
+    }
     Rect screenArea() const override;
     void setWindowClass(const std::string& windowClass) override;
     void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
