@@ -41,7 +41,6 @@ void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
 Form::Form(Application& app) : app_(app) {
     font_.family = "sans-serif";
     scale_ = app_.scale();
-    surface_ = Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.argb());
     id_ = app_.backend().createWindow(caption_, screenClientRect(), borderStyle_);
     app_.formCreated(*this);
 }
@@ -98,8 +97,10 @@ void Form::resizeClient(int width, int height) {
 }
 
 // Whatever was on the old surface, lines included, is gone: all of it is painted anew.
+// A form never shown keeps no pixels at all: a window that may never come up (the
+// feedback windows) costs no memory and no painting, its text no font, until it does.
 void Form::renewSurface() {
-    surface_ = Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.argb());
+    surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.argb()) : Image();
     invalid_.clear();
     drawn_.clear();
     invalidate();
@@ -186,6 +187,7 @@ void Form::setVisible(bool visible) {
     if (visible) {
         app_.settleScale();
         applyFrame(app_.backend().show(id_));
+        if (surface_.width() != clientWidth_ * scale_ || surface_.height() != clientHeight_ * scale_) renewSurface();
         invalidate();
         showPending_ = true;
     } else {
@@ -248,24 +250,24 @@ void Form::paintInvalid() {
 
 void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     const Rect inside = intersection(area, {0, 0, clientWidth_, clientHeight_});
-    if (inside.empty()) return;
+    // Showing repaints all of a hidden form: lines drawn on it now would never be seen.
+    if (inside.empty() || !visible_) return;
     Painter painter(surface_, scale_, {0, 0}, inside);
     draw(painter);
     drawn_.push_back(inside);
 }
 
-// One present for the repainted areas and the lines drawn outside them.
+// One present for the repainted areas and the lines drawn outside them. A hidden form
+// keeps its invalid areas until it is shown.
 void Form::paintAndPresent() {
-    if (invalid_.empty() && drawn_.empty()) return;
+    if (!visible_ || (invalid_.empty() && drawn_.empty())) return;
     for (const Rect& area : invalid_) paintArea(area);
-    if (visible_) {
-        std::vector<Rect> shown = invalid_;
-        for (const Rect& line : drawn_)
-            if (std::none_of(invalid_.begin(), invalid_.end(), [&](Rect area) { return contains(area, line); }))
-                shown.push_back(line);
-        for (Rect& rect : shown) rect = scaled(rect, scale_);
-        app_.backend().present(id_, surface_, shown);
-    }
+    std::vector<Rect> shown = invalid_;
+    for (const Rect& line : drawn_)
+        if (std::none_of(invalid_.begin(), invalid_.end(), [&](Rect area) { return contains(area, line); }))
+            shown.push_back(line);
+    for (Rect& rect : shown) rect = scaled(rect, scale_);
+    app_.backend().present(id_, surface_, shown);
     invalid_.clear();
     drawn_.clear();
 }

@@ -96,7 +96,8 @@ public:
     std::function<void(Form&)> onShow;
 
     // The client area's pixels as last painted, lines included: `scale()` × `scale()`
-    // of them for each layout pixel.
+    // of them for each layout pixel. Empty until the form is first shown: a hidden form
+    // paints nothing.
     const Image& surface() const { return surface_; }
 
     // Controls in stacking order, bottom first.

@@ -32,6 +32,27 @@ TEST_F(FormTest, ShowingAShownFormChangesNothing) {
     EXPECT_FALSE(feedback.visible());
 }
 
+// A window that may never come up costs no pixels and no painting; shown, it is painted
+// whole, and what was drawn on it while hidden is not there.
+TEST_F(FormTest, AHiddenFormKeepsNoPixelsUntilShown) {
+    Form& feedback = makeForm();
+    feedback.setClientWidth(100);
+    feedback.setClientHeight(80);
+    feedback.setColor(kMaroon);
+    addPicture(feedback, {10, 10, 20, 20}, kWhite);
+    feedback.canvas().pen() = {kWhite, 1};
+    feedback.canvas().moveTo(0, 50);
+    feedback.canvas().lineTo(100, 50);
+    driver().settle();
+    EXPECT_TRUE(feedback.surface().empty());
+
+    feedback.show();
+    driver().settle();
+    ASSERT_EQ(feedback.surface().width(), 100);
+    EXPECT_EQ(feedback.surface().at(15, 15), kWhite.argb());
+    EXPECT_EQ(feedback.surface().at(50, 50), kMaroon.argb());
+}
+
 TEST_F(FormTest, OwnedFormStaysAboveItsOwnerWhenTheOwnerIsClicked) {
     Form& feedback = addForm({kMainOrigin.x, kMainOrigin.y, 100, 100}, kMaroon);
     feedback.setOwner(&main);
