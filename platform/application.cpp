@@ -65,15 +65,19 @@ Form* Application::formAt(Point screen) const {
     return nullptr;
 }
 
-// The display's scale, or the largest below it at which every form, hidden ones too,
-// still lies wholly on the screen.
 void Application::settleScale() {
     if (scaleSettled_) return;
     scaleSettled_ = true;
+    setScale(fittingScale());
+}
+
+// The display's scale, or the largest below it at which every form, hidden ones too,
+// still lies wholly on the screen.
+int Application::fittingScale() const {
     const Rect screen = backend_->screenArea();
     int scale = std::max(backend_->preferredScale(), 1);
     while (scale > 1 && !screen.empty() && !fitsOnScreen(scale, screen)) --scale;
-    setScale(scale);
+    return scale;
 }
 
 bool Application::fitsOnScreen(int scale, Rect screen) const {
@@ -85,6 +89,7 @@ bool Application::fitsOnScreen(int scale, Rect screen) const {
 
 void Application::setScale(int scale) {
     scale_ = scale;
+    backend_->setScale(scale);
     for (Form* form : forms_) form->setScale(scale);
 }
 
@@ -94,6 +99,10 @@ void Application::dispatch(const Event& event) {
     case EventType::MouseMove:
     case EventType::MouseUp: dispatchMouse(event); return;
     case EventType::Quit: terminate(); return;
+    // Before the first form is shown there is nothing to change: it settles then.
+    case EventType::ScaleChanged:
+        if (scaleSettled_) setScale(fittingScale());
+        return;
     default: break;
     }
     Form* form = formByHandle(event.window);

@@ -66,7 +66,8 @@ public:
 
     // Screen pixels per layout pixel each way: 1, or more on a high-density screen.
     // Settled as the first form is shown, from what the display asks for and what fits
-    // on the screen; fixed from then on.
+    // on the screen; settled anew only when the display asks for another (ScaleChanged:
+    // a web page turned or zoomed), never on the desktop.
     int scale() const { return scale_; }
     void settleScale();
 
@@ -94,6 +95,7 @@ private:
     Millis nextTimeout() const;
     Form* formByHandle(int window) const;
     bool fitsOnScreen(int scale, Rect screen) const;
+    int fittingScale() const;
     void setScale(int scale);
     // The topmost shown form whose client area holds the screen point, or null.
     Form* formAt(Point screen) const;

@@ -31,6 +31,10 @@ public:
     virtual int preferredScale() const = 0;
     // The screen the windows must stay on, in its own pixels; empty where there is no limit.
     virtual Rect screenArea() const = 0;
+    // The scale the application settled on: every position, size, frame and surface from
+    // now on is in screen pixels at this many per layout pixel. Told before any window is
+    // moved to it.
+    virtual void setScale(int scale) = 0;
 
     // The desktop id windows are grouped by; applies to windows created afterwards.
     virtual void setWindowClass(const std::string& windowClass) = 0;

@@ -124,8 +124,12 @@ Point Form::clientPoint(Point screen) const { return floorDiv(screen - clientOri
 // pixels that are left.
 int Form::clientFromOuter(int outer, int frame) const { return floorDiv(outer * scale_ - frame, scale_); }
 
+// The frame is taken to grow with the scale, as a window manager drawing at the new
+// scale would draw it, until the window system tells otherwise (show, FrameChanged).
 void Form::setScale(int scale) {
     if (scale == scale_) return;
+    frame_ = {frame_.left * scale / scale_, frame_.top * scale / scale_, frame_.right * scale / scale_,
+              frame_.bottom * scale / scale_};
     scale_ = scale;
     if (outerWidthAsked_) clientWidth_ = std::max(clientFromOuter(outerWidthAsked_, frame_.left + frame_.right), 1);
     if (outerHeightAsked_) clientHeight_ = std::max(clientFromOuter(outerHeightAsked_, frame_.top + frame_.bottom), 1);

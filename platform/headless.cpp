@@ -50,6 +50,13 @@ void Headless::expose(Form& form) {
     send(event);
 }
 
+void Headless::changeScale(int scale) {
+    backend_.setPreferredScale(scale);
+    Event event;
+    event.type = EventType::ScaleChanged;
+    send(event);
+}
+
 void Headless::send(const Event& event) {
     backend_.push(event);
     app_.processMessages();

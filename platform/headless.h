@@ -43,6 +43,8 @@ public:
     void closeBox(Form& form);
     // A covering window going away: the whole form is repainted.
     void expose(Form& form);
+    // The display asks for another scale, as a web page turned or zoomed does.
+    void changeScale(int scale);
 
     // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
     // the way in time order, the one due at the end included.

@@ -21,6 +21,8 @@ public:
     // The frame a pretend window manager puts around windows shown from now on.
     void setFrame(FrameInsets frame) { frame_ = frame; }
     void setScreen(Rect screen) { screen_ = screen; }
+    // What the display asks for from now on (a ScaleChanged event tells the application).
+    void setPreferredScale(int scale) { scale_ = scale; }
     // The rectangles the window's last present copied to the screen.
     const std::vector<Rect>& lastPresent(int window) const { return windows_[window].lastPresent; }
 
@@ -29,6 +31,7 @@ public:
     bool eventsCanArrive() const override { return !queue_.empty(); }
     int preferredScale() const override { return scale_; }
     Rect screenArea() const override { return screen_; }
+    void setScale(int) override {}
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
     int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }

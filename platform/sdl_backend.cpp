@@ -92,6 +92,8 @@ public:
         return std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11" ? xftScale() : 1;
     }
     Rect screenArea() const override;
+    // SDL takes positions and sizes in the screen's pixels, whatever the scale.
+    void setScale(int) override {}
     void setWindowClass(const std::string& windowClass) override;
     void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;

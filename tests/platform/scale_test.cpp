@@ -110,6 +110,55 @@ TEST(ScaleTest, CanvasLinesAreMagnifiedExactly) {
             ASSERT_EQ(two.form.surface().at(x, y), one.form.surface().at(x / 2, y / 2)) << Point{x, y};
 }
 
+// A web page turned or zoomed asks for another scale: every form follows, shown or not,
+// and keeps its layout; the frame grows with the scale and the outer size still holds it.
+TEST(ScaleTest, AScaleChangeRescalesEveryFormAndKeepsTheLayout) {
+    Headless headless(1);
+    headless.setFrame({2, 24, 2, 2});
+    Form shown(headless.app()), hidden(headless.app());
+    for (Form* form : {&shown, &hidden}) {
+        form->setLeft(90);
+        form->setTop(82);
+        form->setWidth(167);
+        form->setHeight(153);
+    }
+    Picture tile(shown);
+    tile.setBounds({10, 20, 33, 33});
+    shown.show();
+    headless.settle();
+    MouseLog log;
+    log.watch(tile, "tile");
+
+    headless.changeScale(2);
+    EXPECT_EQ(headless.app().scale(), 2);
+    EXPECT_EQ(shown.frame(), (FrameInsets{4, 48, 4, 4}));
+    EXPECT_EQ(shown.clientWidth(), 163);  // (167 - 4) at either scale
+    EXPECT_EQ(shown.clientHeight(), 127);
+    EXPECT_EQ(shown.width(), 167);
+    EXPECT_EQ(shown.height(), 153);
+    EXPECT_EQ(shown.screenClientRect(), (Rect{184, 212, 326, 254}));
+    EXPECT_EQ(headless.lastPresent(shown), (std::vector<Rect>{{0, 0, 326, 254}}));
+    // Never shown, so no frame known: the outer size is all client.
+    EXPECT_EQ(hidden.scale(), 2);
+    EXPECT_EQ(hidden.surface().width(), 334);
+
+    headless.press({184 + 15 * 2 + 1, 212 + 25 * 2 + 1});
+    EXPECT_EQ(log.records(), (std::vector<MouseRecord>{{"tile", 'D', MouseButton::Left, {5, 5}}}));
+}
+
+TEST(ScaleTest, AScaleChangeStillKeepsEveryFormOnTheScreen) {
+    Headless headless(1);
+    headless.setScreen({0, 0, 1000, 600});
+    Form form(headless.app());
+    form.setLeft(200);
+    form.setTop(100);
+    form.setClientWidth(120);
+    form.setClientHeight(80);
+    form.show();
+    headless.changeScale(4);
+    EXPECT_EQ(form.scale(), 3);  // 4 would reach 1280 across
+}
+
 struct FitCase {
     const char* name;
     int asked;
