@@ -8,7 +8,8 @@ namespace pictures {
 namespace {
 
 std::uint32_t ColourOf(char symbol, std::span<const Ink> legend) {
-    auto ink = std::ranges::find(legend, symbol, &Ink::symbol);
+    // Not std::ranges::find: the web build's libc++ (LLVM 14) has no range algorithms yet.
+    auto ink = std::find_if(legend.begin(), legend.end(), [symbol](const Ink& entry) { return entry.symbol == symbol; });
     assert(ink != legend.end() && "a character of the art is missing from its legend");
     return ink != legend.end() ? ink->argb : kClear;
 }
