@@ -1,6 +1,7 @@
-// Fonts chosen by family name through fontconfig and drawn with SDL_ttf.
-// Callers never see fontconfig or SDL_ttf: they ask for a family, a pixel height and
-// a weight, and get a face that covers every character of the text they will draw.
+// Fonts chosen by family name: on the desktop through fontconfig and drawn with SDL_ttf
+// (font.cpp), in a web build from the faces the page ships, drawn by the browser
+// (font_web.cpp). Callers see neither: they ask for a family, a pixel height and a
+// weight, and get a face that covers every character of the text they will draw.
 #pragma once
 
 #include <memory>
