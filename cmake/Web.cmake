@@ -1,0 +1,128 @@
+# The web page (make web): the program built to WebAssembly and the page around it: the
+# page's own files (web/), its fonts cut down to the characters it shows, its icons, the
+# fonts' licences and a service worker stamped with what it keeps. All of it lands in
+# PIYOPOKO_WEB_DIR with relative paths only, ready for any static host.
+set(PIYOPOKO_WEB_DIR ${CMAKE_BINARY_DIR}/web CACHE PATH "Where the page is put together")
+set(PIYOPOKO_APP_ICON "" CACHE FILEPATH "The desktop build's tools/app_icon, which draws the icons")
+if(NOT EXISTS "${PIYOPOKO_APP_ICON}")
+  message(FATAL_ERROR "PIYOPOKO_APP_ICON must name the desktop build's tools/app_icon: build it first (make web does)")
+endif()
+
+set(web ${PIYOPOKO_WEB_DIR})
+set(shell ${PROJECT_SOURCE_DIR}/web)
+set(kept_files "./")  # what the service worker keeps, relative to the page
+
+# [SECTION] The program
+
+# Asyncify lets the loop block in the backend's waitEvent. Only the way there from main
+# may suspend: main, the application's loop (whatever of it the optimiser has not folded
+# into main) and the wait. Asyncify left to itself would also make every function with an
+# indirect call able to, for 40 % more code. No handler ever waits, so nothing else is on
+# the stack when the program sleeps.
+set(asyncify_only ${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.json)
+file(WRITE ${asyncify_only} [=[["main", "__original_main", "platform::Application::*", "*WebBackend::waitEvent*"]]=])
+set_target_properties(piyopoko PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web} LINK_DEPENDS ${asyncify_only})
+target_link_options(piyopoko PRIVATE
+  -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
+  -sMODULARIZE -sEXPORT_NAME=createPiyopoko -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
+  -sASYNCIFY -sASYNCIFY_IMPORTS=webDeskSleep -sASYNCIFY_ONLY=@${asyncify_only}
+  -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2)
+list(APPEND kept_files piyopoko.js piyopoko.wasm)
+
+# [SECTION] The page's own files
+
+foreach(file IN ITEMS index.html style.css page.js manifest.webmanifest)
+  add_custom_command(OUTPUT ${web}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${shell}/${file} ${web}/${file}
+    DEPENDS ${shell}/${file} VERBATIM)
+  list(APPEND kept_files ${file})
+endforeach()
+
+# [SECTION] Fonts
+
+# Debian's own Python, where its fonttools and brotli are, ahead of any other on the path.
+find_program(PIYOPOKO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_program(PIYOPOKO_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
+execute_process(COMMAND ${PIYOPOKO_PYTHON} -c "import fontTools.subset, brotli"
+  RESULT_VARIABLE python_lacks OUTPUT_QUIET ERROR_QUIET)
+if(python_lacks)
+  message(FATAL_ERROR "${PIYOPOKO_PYTHON} has no fontTools or no brotli: install fonttools and python3-brotli (tools/deps.sh web)")
+endif()
+
+set(faces)
+set(font_sources)
+foreach(face IN ITEMS
+    "piyopoko-gothic|Piyopoko Gothic|ipag.ttf|opentype/ipafont-gothic"
+    "piyopoko-pgothic|Piyopoko PGothic|ipagp.ttf|opentype/ipafont-gothic"
+    "piyopoko-maru|Piyopoko Maru|MTLmr3m.ttf|truetype/motoya-l-maruberi")
+  string(REPLACE "|" ";" face "${face}")
+  list(GET face 0 name)
+  list(GET face 1 family)
+  list(GET face 2 file)
+  list(GET face 3 folder)
+  find_file(PIYOPOKO_FONT_${name} ${file} PATHS /usr/share/fonts/${folder} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  list(APPEND faces "${name}=${family}=${PIYOPOKO_FONT_${name}}")
+  list(APPEND font_sources ${PIYOPOKO_FONT_${name}})
+  list(APPEND font_files ${web}/fonts/${name}.woff2)
+  list(APPEND kept_files fonts/${name}.woff2)
+endforeach()
+add_custom_command(OUTPUT ${font_files}
+  COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+    ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web_fonts.py
+    ${shell}/page_text.txt ${shell}/index.html ${shell}/manifest.webmanifest ${web}/fonts ${faces}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_fonts.py ${shell}/page_text.txt ${shell}/index.html
+    ${shell}/manifest.webmanifest ${font_sources}
+  COMMENT "The page's fonts, cut down to the characters it shows" VERBATIM)
+
+# [SECTION] Icons, from the apple's pixel art
+
+set(icon_files)
+foreach(icon IN ITEMS icon-192:192 icon-512:512 maskable-512:512:maskable)
+  string(REPLACE ":" ";" icon ${icon})
+  list(POP_FRONT icon name size)  # what is left: maskable, or nothing
+  add_custom_command(OUTPUT ${web}/icons/${name}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${web}/icons
+    COMMAND ${PIYOPOKO_APP_ICON} ${size} ${web}/icons/${name}.png ${icon}
+    DEPENDS ${PIYOPOKO_APP_ICON} VERBATIM)
+  list(APPEND icon_files ${web}/icons/${name}.png)
+  list(APPEND kept_files icons/${name}.png)
+endforeach()
+
+# [SECTION] The fonts' licences, with the page but not kept offline
+
+set(licence_files ${web}/licences/README.txt)
+add_custom_command(OUTPUT ${web}/licences/README.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${shell}/licences/README.txt ${web}/licences/README.txt
+  DEPENDS ${shell}/licences/README.txt VERBATIM)
+foreach(licence IN ITEMS
+    "fonts-ipafont-gothic.copyright.txt|/usr/share/doc/fonts-ipafont-gothic|copyright"
+    "fonts-motoya-l-maruberi.copyright.txt|/usr/share/doc/fonts-motoya-l-maruberi|copyright"
+    "Apache-2.0.txt|/usr/share/common-licenses|Apache-2.0")
+  string(REPLACE "|" ";" licence "${licence}")
+  list(GET licence 0 name)
+  list(GET licence 1 folder)
+  list(GET licence 2 file)
+  string(MAKE_C_IDENTIFIER ${name} variable)
+  find_file(PIYOPOKO_LICENCE_${variable} ${file} PATHS ${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  add_custom_command(OUTPUT ${web}/licences/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PIYOPOKO_LICENCE_${variable}} ${web}/licences/${name}
+    DEPENDS ${PIYOPOKO_LICENCE_${variable}} VERBATIM)
+  list(APPEND licence_files ${web}/licences/${name})
+endforeach()
+
+# [SECTION] The service worker
+
+set(page_outputs)
+foreach(file IN LISTS kept_files)
+  if(NOT file STREQUAL "./" AND NOT file MATCHES "^piyopoko\\.")
+    list(APPEND page_outputs ${web}/${file})
+  endif()
+endforeach()
+string(REPLACE ";" "," kept_list "${kept_files}")
+add_custom_command(OUTPUT ${web}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web} -DTEMPLATE=${shell}/sw.js -DOUTPUT=${web}/sw.js
+    -DFILES=${kept_list} -P ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake
+  DEPENDS ${shell}/sw.js ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake ${page_outputs} piyopoko
+  COMMENT "The service worker, versioned by what it keeps" VERBATIM)
+
+add_custom_target(web ALL DEPENDS ${web}/sw.js ${licence_files})

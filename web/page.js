@@ -1,0 +1,52 @@
+// The page's own script: loads the fonts while the program loads, starts the program once
+// both are in, says when the game has ended, and registers the service worker that keeps
+// the page working offline.
+"use strict";
+
+// The page's face for each family the program draws with (its substitutes, ui/fonts.cpp),
+// and for any other. Canvas text never waits for a web font, so all are loaded first.
+const FONT_FACES = {
+  IPAGothic: "Piyopoko Gothic",
+  IPAPGothic: "Piyopoko PGothic",
+  MotoyaLMaru: "Piyopoko Maru",
+  fallback: "Piyopoko PGothic",
+};
+
+function showPanel(id) {
+  document.getElementById("desk").hidden = true;
+  document.getElementById(id).hidden = false;
+}
+
+function loadFonts() {
+  const faces = [...new Set(Object.values(FONT_FACES))];
+  return Promise.all(faces.map((face) => document.fonts.load(`16px "${face}"`))).then((loaded) => {
+    if (loaded.some((list) => list.length === 0)) throw new Error("a font of the page did not load");
+  });
+}
+
+async function start() {
+  try {
+    const [program] = await Promise.all([
+      createPiyopoko({
+        desk: document.getElementById("desk"),
+        fontFaces: FONT_FACES,
+        onEnd: () => showPanel("ended"),
+        onAbort: () => showPanel("failed"),
+      }),
+      loadFonts(),
+    ]);
+    program.callMain([]);
+  } catch (error) {
+    console.error(error);
+    showPanel("failed");
+  }
+}
+
+document.getElementById("restart").addEventListener("click", () => location.reload());
+
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy:", error));
+}
+
+if (typeof createPiyopoko === "function") start();
+else showPanel("failed");
