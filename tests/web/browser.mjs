@@ -1,0 +1,163 @@
+// Headless Chromium for the page's checks, with no npm package: a static server for the
+// built page on 127.0.0.1, and the browser driven over the DevTools protocol through a
+// pipe (--remote-debugging-pipe: NUL-framed JSON on file descriptors 3 and 4). The
+// browser gets a fresh profile, and its home and caches point into it, so that it writes
+// nothing anywhere else.
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm", ".woff2": "font/woff2", ".png": "image/png",
+  ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
+};
+
+// Serves `root`; `requests` lists every path asked for.
+export async function serve(root) {
+  root = path.resolve(root);
+  const requests = [];
+  const sockets = new Set();
+  const server = createServer(async (request, response) => {
+    const urlPath = decodeURIComponent(new URL(request.url, "http://host").pathname);
+    requests.push(urlPath);
+    const file = path.join(root, urlPath.endsWith("/") ? urlPath + "index.html" : urlPath);
+    if (!file.startsWith(root + path.sep)) return response.writeHead(403).end();
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  server.on("connection", (socket) => { sockets.add(socket); socket.on("close", () => sockets.delete(socket)); });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
+    close: () => new Promise((resolve) => { for (const socket of sockets) socket.destroy(); server.close(resolve); }),
+  };
+}
+
+export async function launch({ chromium = process.env.CHROMIUM ?? "/usr/bin/chromium" } = {}) {
+  const profile = mkdtempSync(path.join(tmpdir(), "piyopoko-chromium-"));
+  const flags = ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--no-default-browser-check", "--mute-audio",
+                 `--user-data-dir=${profile}`, "--remote-debugging-pipe", "about:blank"];
+  const env = { ...process.env, HOME: profile, XDG_CONFIG_HOME: path.join(profile, "config"),
+                XDG_CACHE_HOME: path.join(profile, "cache"), XDG_DATA_HOME: path.join(profile, "data") };
+  const child = spawn(chromium, flags, { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], env });
+  let stderr = "";
+  child.stderr.on("data", (data) => { stderr += data; });
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+
+  let nextId = 1;
+  const pending = new Map();
+  const listeners = new Set();
+  let buffer = "";
+  child.stdio[4].setEncoding("utf8");
+  child.stdio[4].on("data", (chunk) => {
+    buffer += chunk;
+    for (let end; (end = buffer.indexOf("\0")) >= 0; buffer = buffer.slice(end + 1)) {
+      const message = JSON.parse(buffer.slice(0, end));
+      const waiting = pending.get(message.id);
+      if (waiting) {
+        pending.delete(message.id);
+        if (message.error) waiting.reject(new Error(`${waiting.method}: ${message.error.message}`));
+        else waiting.resolve(message.result);
+      } else if (message.method) {
+        for (const listener of [...listeners]) listener(message);
+      }
+    }
+  });
+  const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
+    const id = nextId++;
+    pending.set(id, { resolve, reject, method });
+    child.stdio[3].write(JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) }) + "\0");
+  });
+  await send("Browser.getVersion");
+
+  return {
+    send,
+    stderr: () => stderr,
+    async newPage() {
+      const { targetId } = await send("Target.createTarget", { url: "about:blank" });
+      const { sessionId } = await send("Target.attachToTarget", { targetId, flatten: true });
+      const page = makePage(send, listeners, sessionId);
+      await page.send("Page.enable");
+      await page.send("Runtime.enable");
+      await page.send("Log.enable");
+      return page;
+    },
+    async close() {
+      try { await send("Browser.close"); } catch { /* gone already */ }
+      const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
+      await exited;
+      clearTimeout(timer);
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+function makePage(send, listeners, sessionId) {
+  const page = {
+    send: (method, params) => send(method, params, sessionId),
+    on(method, handler) {
+      const listener = (m) => { if (m.method === method && m.sessionId === sessionId) handler(m.params); };
+      listeners.add(listener);
+      return () => listeners.delete(listener);
+    },
+    async goto(url) {
+      const loaded = new Promise((resolve) => { const off = page.on("Page.loadEventFired", () => { off(); resolve(); }); });
+      const result = await page.send("Page.navigate", { url });
+      if (result.errorText) throw new Error(`${url}: ${result.errorText}`);
+      await loaded;
+    },
+    // The JSON value of an expression, promises awaited.
+    async eval(expression) {
+      const result = await page.send("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true });
+      if (result.exceptionDetails) {
+        throw new Error(`${expression}: ${result.exceptionDetails.exception?.description ?? result.exceptionDetails.text}`);
+      }
+      return result.result.value;
+    },
+    async waitFor(expression, timeoutMs = 10000) {
+      for (const end = Date.now() + timeoutMs; ;) {
+        if (await page.eval(expression)) return;
+        if (Date.now() > end) throw new Error(`timed out waiting for ${expression}`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+    },
+    async screenshot(file) {
+      const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+      writeFileSync(file, Buffer.from(data, "base64"));
+    },
+    mouse(type, { x, y }, buttons = 0) {
+      return page.send("Input.dispatchMouseEvent", {
+        type, x, y, button: type === "mouseMoved" && !buttons ? "none" : "left", buttons, clickCount: 1,
+      });
+    },
+    async mouseDrag(points) {
+      await page.mouse("mouseMoved", points[0]);
+      await page.mouse("mousePressed", points[0], 1);
+      for (const point of points.slice(1)) await page.mouse("mouseMoved", point, 1);
+      await page.mouse("mouseReleased", points[points.length - 1], 0);
+    },
+    async click(point) {
+      await page.mouse("mouseMoved", point);
+      await page.mouse("mousePressed", point, 1);
+      await page.mouse("mouseReleased", point, 0);
+    },
+    // One finger; `end` is "touchEnd" or "touchCancel".
+    async touchDrag(points, end = "touchEnd", id = 1) {
+      const touch = (point) => [{ x: point.x, y: point.y, id, radiusX: 1, radiusY: 1, force: 1 }];
+      await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: touch(points[0]) });
+      for (const point of points.slice(1)) await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: touch(point) });
+      await page.send("Input.dispatchTouchEvent", { type: end, touchPoints: [] });
+    },
+  };
+  return page;
+}
