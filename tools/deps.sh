@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that `make run`, `make test` or `make bench` needs, when some are missing.
+# Installs the Debian packages that `make run`, `make test`, `make bench` or `make web` needs, when some are missing.
 # Quick when everything is in place: it only asks dpkg.
 set -euo pipefail
 
@@ -13,11 +13,19 @@ test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagema
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
+# The web page: Debian's Emscripten and the Node it runs on, fonttools and brotli to cut
+# the fonts down to woff2, and Chromium, in which the page's checks run it.
+web_pkgs=(emscripten nodejs fonttools python3-brotli chromium)
+test_pkgs+=("${web_pkgs[@]}")
+# make web also configures the desktop build, whose icon tool draws the page's icons;
+# that looks for the test and benchmark libraries.
+web_configure_pkgs=(googletest libgtest-dev libbenchmark-dev)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
   test|bench) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
-  *)    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  web)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${web_configure_pkgs[@]}" "${web_pkgs[@]}") ;;
+  *)    echo "usage: $0 run|test|bench|web" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then
