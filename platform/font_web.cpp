@@ -32,8 +32,8 @@ struct Metrics {
 
 class WebFont final : public Font {
 public:
-    WebFont(std::string family, int pixelHeight, bool bold)
-        : family_(std::move(family)), pixelHeight_(pixelHeight), bold_(bold) {
+    WebFont(std::string family, int pixelHeight, FontWeight weight)
+        : family_(std::move(family)), pixelHeight_(pixelHeight), bold_(weight == FontWeight::Bold) {
         // The line is the face's, whatever the text: any character measures it.
         const Metrics line = measure("あ");
         lineHeight_ = line.lineHeight;
@@ -64,7 +64,7 @@ private:
 
     std::string family_;
     int pixelHeight_;
-    bool bold_;
+    int bold_;  // as the JavaScript half takes it: 0 or 1
     int lineHeight_ = 0;
     int ascent_ = 0;
 };
@@ -76,17 +76,17 @@ void setFontAliases(std::vector<FontAlias> table) { aliases() = std::move(table)
 // Faces are kept for the whole run: the windows open the same few again and again.
 std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_view) {
     std::string family = request.family;
-    bool bold = request.weight == FontWeight::Bold;
+    FontWeight weight = request.weight;
     for (const FontAlias& alias : aliases()) {
         if (alias.asked != request.family) continue;
         family = alias.substitute;
-        bold = bold || alias.weight == FontWeight::Bold;
+        if (alias.weight == FontWeight::Bold) weight = FontWeight::Bold;
         break;
     }
     const int pixelHeight = std::max(1, request.pixelHeight);
-    static std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const Font>> faces;
-    auto& face = faces[{family, pixelHeight, bold}];
-    if (!face) face = std::make_shared<WebFont>(family, pixelHeight, bold);
+    static std::map<std::tuple<std::string, int, FontWeight>, std::shared_ptr<const Font>> faces;
+    auto& face = faces[{family, pixelHeight, weight}];
+    if (!face) face = std::make_shared<WebFont>(family, pixelHeight, weight);
     return face;
 }
 
