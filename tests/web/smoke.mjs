@@ -44,30 +44,25 @@ try {
     for (let i = 0; i < data.length; i += 4) if (data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255) return true;
     return false;
   })()`);
-  const settle = () => new Promise((resolve) => setTimeout(resolve, 100));
-
-  await settle();
+  // The page hands each input to the program as it dispatches it, so its effect is there
+  // once the browser has taken the input: no waiting.
   await page.screenshot(path.join(root, "..", "web-smoke-board.png"));
 
   // The 0 tiles are never right: every addend is at least 1. First row's 0 by mouse into box 1.
   await page.mouseDrag([await at("ぴよぽこ", 32, 208), await at("ぴよぽこ", 60, 150), await at("ぴよぽこ", 96, 116)]);
-  await settle();
   assert.ok(await inkAt(80, 100), "the tile dropped into box 1 shows there");
   assert.ok(await shown("Form3"), "a wrong tile brings up Form3");
   await page.click(await at("Form3", 76, 136));  // its OK button
-  await settle();
   assert.ok(!(await shown("Form3")), "OK takes Form3 away");
 
   // Second row's 0 by touch into box 3.
   await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
   await page.touchDrag([await at("ぴよぽこ", 32, 248), await at("ぴよぽこ", 120, 180), await at("ぴよぽこ", 216, 116)]);
-  await settle();
   assert.ok(await inkAt(200, 100), "the tile dropped into box 3 shows there");
   assert.ok(await shown("Form3"), "the wrong tile brings up Form3 again");
 
   // A cancelled touch: the tile held (second row's 9) goes home, not where the finger was.
   await page.touchDrag([await at("ぴよぽこ", 392, 248), await at("ぴよぽこ", 300, 60)], "touchCancel");
-  await settle();
   assert.ok(await inkAt(376, 232), "the tile of a cancelled drag is home");
   assert.ok(!(await inkAt(284, 44)), "and not where the finger was");
   await page.send("Emulation.setTouchEmulationEnabled", { enabled: false });
