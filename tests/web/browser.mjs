@@ -4,7 +4,7 @@
 // browser gets a fresh profile, and its home and caches point into it, so that it writes
 // nothing anywhere else.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
@@ -15,6 +15,22 @@ const TYPES = {
   ".wasm": "application/wasm", ".woff2": "font/woff2", ".png": "image/png",
   ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
 };
+
+const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+// The built page's folder, from the command line, once Chromium and the page are both
+// there. `make test` on Debian installs the one and builds the other, so there a missing
+// one fails; elsewhere the check is skipped (exit code 77).
+export function pageDir(fallback = "build/web") {
+  const dir = process.argv[2] ?? fallback;
+  const missing = [];
+  if (!existsSync(CHROMIUM)) missing.push(`Chromium (${CHROMIUM}; CHROMIUM names another)`);
+  if (!existsSync(path.join(dir, "index.html"))) missing.push(`the built page in ${dir} (make web)`);
+  if (missing.length === 0) return dir;
+  const debian = (process.env.PATH ?? "").split(":").some((bin) => existsSync(path.join(bin, "dpkg-query")));
+  console.error(`needs ${missing.join(" and ")}${debian ? "" : "; skipped"}`);
+  process.exit(debian ? 1 : 77);
+}
 
 // Serves `root`; `requests` lists every path asked for.
 export async function serve(root) {
@@ -42,7 +58,7 @@ export async function serve(root) {
   };
 }
 
-export async function launch({ chromium = process.env.CHROMIUM ?? "/usr/bin/chromium" } = {}) {
+export async function launch({ chromium = CHROMIUM } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "piyopoko-chromium-"));
   const flags = ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--no-default-browser-check", "--mute-audio",
@@ -52,7 +68,10 @@ export async function launch({ chromium = process.env.CHROMIUM ?? "/usr/bin/chro
   const child = spawn(chromium, flags, { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], env });
   let stderr = "";
   child.stderr.on("data", (data) => { stderr += data; });
-  const exited = new Promise((resolve) => child.once("exit", resolve));
+  const exited = new Promise((resolve) => {
+    child.once("exit", resolve);
+    child.once("error", (error) => resolve(error.message));  // could not start it at all
+  });
 
   let nextId = 1;
   const pending = new Map();
@@ -73,7 +92,16 @@ export async function launch({ chromium = process.env.CHROMIUM ?? "/usr/bin/chro
       }
     }
   });
+  // A browser that dies fails whatever waits on it, rather than leaving it waiting.
+  let gone = null;
+  child.stdio[3].on("error", () => {});  // a write after the end: `gone` says why
+  exited.then((code) => {
+    gone = new Error(`chromium ended (${code})\n${stderr}`);
+    for (const waiting of pending.values()) waiting.reject(new Error(`${waiting.method}: ${gone.message}`));
+    pending.clear();
+  });
   const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
+    if (gone) return reject(gone);
     const id = nextId++;
     pending.set(id, { resolve, reject, method });
     child.stdio[3].write(JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) }) + "\0");
@@ -83,10 +111,19 @@ export async function launch({ chromium = process.env.CHROMIUM ?? "/usr/bin/chro
   return {
     send,
     stderr: () => stderr,
+    // The browser's own events (those of no page), such as Target.attachedToTarget.
+    on(method, handler) {
+      const listener = (m) => { if (m.method === method && !m.sessionId) handler(m.params); };
+      listeners.add(listener);
+      return () => listeners.delete(listener);
+    },
+    // A session on any target, such as a service worker, by its id.
+    session: (sessionId) => makePage(send, listeners, sessionId),
     async newPage() {
       const { targetId } = await send("Target.createTarget", { url: "about:blank" });
       const { sessionId } = await send("Target.attachToTarget", { targetId, flatten: true });
       const page = makePage(send, listeners, sessionId);
+      page.close = () => send("Target.closeTarget", { targetId });
       await page.send("Page.enable");
       await page.send("Runtime.enable");
       await page.send("Log.enable");
@@ -124,11 +161,24 @@ function makePage(send, listeners, sessionId) {
       }
       return result.result.value;
     },
-    async waitFor(expression, timeoutMs = 10000) {
-      for (const end = Date.now() + timeoutMs; ;) {
-        if (await page.eval(expression)) return;
-        if (Date.now() > end) throw new Error(`timed out waiting for ${expression}`);
-        await new Promise((resolve) => setTimeout(resolve, 20));
+    // Resolves once the expression holds, looked at again on every change to the DOM, so
+    // nothing polls; `limitMs` only bounds a hang.
+    async waitFor(expression, limitMs = 30000) {
+      let timer;
+      const limit = new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error(`still waiting after ${limitMs} ms for ${expression}`)), limitMs);
+      });
+      const holds = page.eval(`new Promise((resolve) => {
+        const check = () => { if (${expression}) { observer.disconnect(); resolve(true); } };
+        const observer = new MutationObserver(check);
+        observer.observe(document, { subtree: true, childList: true, attributes: true });
+        check();
+      })`);
+      holds.catch(() => {});  // a page closed while waiting: the limit has said so already
+      try {
+        await Promise.race([holds, limit]);
+      } finally {
+        clearTimeout(timer);
       }
     },
     async screenshot(file) {

@@ -1,0 +1,212 @@
+// The game as the page's tests see it, from outside: where a point of a window's client
+// area is on the page, which windows are up, the colours in a window's canvas, the
+// problem read from the apples, tiles dragged by mouse or finger, and the page's clock
+// when a test steps it. Layout pixels are the program's own; CSS pixels the page's.
+//
+// Inputs reach the program as the browser dispatches them (web_backend.js), so a press,
+// a release and a mouse move have had their effect once the DevTools call returns. Touch
+// moves are the exception: the browser hands them to the page with the next frame, so a
+// test that looks at a held tile waits for one (frame()).
+
+// Window captions.
+export const BOARD = "ぴよぽこ";
+export const RIGHT = "Form2";  // the cat
+export const WRONG = "Form3";  // the maroon window
+
+export const COLOUR = {
+  white: [255, 255, 255],
+  red: [255, 0, 0],        // the first addend's apples
+  green: [0, 255, 0],      // the second addend's
+  maroon: [128, 0, 0],     // Form3
+  catOrange: [255, 181, 49],
+};
+
+export const TILE = 33;  // tiles and slots are 33 x 33
+const SLOT_LEFTS = [24, 64, 104, 144, 184, 240, 280, 320, 360];
+const SLOT_TOP = 24;
+// Form2's cat and Form3's OK button, in their windows' client areas.
+export const CAT = { x: 32, y: 40, width: 89, height: 73 };
+export const OK = { x: 40 + 36, y: 120 + 16 };
+
+// A tile's home: digits 0..9 in row 1 or 2, "+" (row 1) and "=" (row 2).
+export function home(symbol, row = 1) {
+  if (symbol === "+") return { x: 416, y: 192 };
+  if (symbol === "=") return { x: 416, y: 232 };
+  return { x: 16 + 40 * symbol, y: row === 1 ? 192 : 232 };
+}
+
+// A tile's top-left corner well inside each box's drop zone, boxes 1..5.
+export const BOX = [null, { x: 80, y: 100 }, { x: 140, y: 100 }, { x: 200, y: 100 }, { x: 260, y: 100 }, { x: 320, y: 100 }];
+
+export const HOMES = [..."0123456789"].flatMap((d) => [home(Number(d), 1), home(Number(d), 2)]).concat([home("+"), home("=")]);
+
+// [SECTION] Functions run in the page (self-contained: they travel as source)
+
+// CSS pixels of the centre of a window's client pixel.
+function pointOf(caption, x, y) {
+  const desk = document.getElementById("desk"), box = desk.getBoundingClientRect(), data = desk.dataset;
+  const fit = Number(data.fit);
+  const [left, top] = document.querySelector(`.window[data-caption="${caption}"]`).dataset.client.split(",").map(Number);
+  return { x: box.left + (left + x + 0.5 - Number(data.originX)) * fit, y: box.top + (top + y + 0.5 - Number(data.originY)) * fit };
+}
+
+// For each rectangle of a window's client area (layout pixels), whether any of its
+// screen pixels has each colour. Read through a copy: reading the page's own canvas back
+// would slow the page down for good.
+function coloursIn(caption, rects, colours) {
+  const canvas = document.querySelector(`.window[data-caption="${caption}"] canvas.client`);
+  const s = Number(document.getElementById("desk").dataset.scale);
+  const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext("2d", { willReadFrequently: true });
+  copy.drawImage(canvas, 0, 0);
+  return rects.map((r) => {
+    const data = copy.getImageData(r.x * s, r.y * s, r.width * s, r.height * s).data;
+    return colours.map(([red, green, blue]) => {
+      for (let i = 0; i < data.length; i += 4) if (data[i] === red && data[i + 1] === green && data[i + 2] === blue) return true;
+      return false;
+    });
+  });
+}
+
+// [SECTION] The board
+
+export class Board {
+  // A new tab showing the page at `url` in a viewport of CSS pixels, at a device pixel
+  // ratio, with touch input or without; resolves once the board is up.
+  static async open(browser, url, { width = 1024, height = 640, dpr = 1, touch = false } = {}) {
+    const board = new Board(await browser.newPage());
+    await board.page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: dpr, mobile: false });
+    if (touch) await board.page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await board.page.goto(url);
+    await board.page.waitFor(`document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
+    return board;
+  }
+
+  constructor(page) {
+    this.page = page;
+    // Exceptions, console errors and warnings, and the browser's own complaints (a
+    // refusal under the page's content security policy among them).
+    this.problems = [];
+    page.on("Runtime.exceptionThrown", (p) => this.problems.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text));
+    page.on("Runtime.consoleAPICalled", (p) => {
+      if (p.type === "error" || p.type === "warning") this.problems.push(p.args.map((a) => a.value ?? a.description).join(" "));
+    });
+    page.on("Log.entryAdded", ({ entry }) => {
+      if (entry.level === "error" || entry.level === "warning") this.problems.push(entry.text);
+    });
+  }
+
+  close() { return this.page.close(); }
+
+  // The value of a page function called with JSON arguments.
+  call(fn, ...args) { return this.page.eval(`(${fn})(${args.map((a) => JSON.stringify(a)).join(", ")})`); }
+
+  at(caption, x, y) { return this.call(pointOf, caption, x, y); }
+  shown(caption) { return this.page.eval(`!document.querySelector('.window[data-caption="${caption}"]').hidden`); }
+  async has(caption, rect, colour) { return (await this.call(coloursIn, caption, [rect], [colour]))[0][0]; }
+
+  // Of the given tile places (top-left corners), those that show no tile (no white).
+  async emptyOf(places) {
+    const seen = await this.call(coloursIn, BOARD, places.map((p) => ({ ...p, width: TILE, height: TILE })), [COLOUR.white]);
+    return places.filter((_, i) => !seen[i][0]);
+  }
+  async tileAt(place) { return (await this.emptyOf([place])).length === 0; }
+
+  // The problem, from the apples: slots 1..a red, the next b green, the rest empty.
+  async problem() {
+    const slots = SLOT_LEFTS.map((x) => ({ x, y: SLOT_TOP, width: TILE, height: TILE }));
+    const seen = await this.call(coloursIn, BOARD, slots, [COLOUR.red, COLOUR.green]);
+    const row = seen.map(([red, green]) => (red && green ? "?" : red ? "r" : green ? "g" : "."));
+    const match = /^(r+)(g+)(\.*)$/.exec(row.join(""));
+    if (!match) throw new Error(`the slots show no problem: ${row.join("")}`);
+    return { a: match[1].length, b: match[2].length };
+  }
+
+  // [SECTION] Input
+
+  mouse(type, point, buttons = 0) {
+    return this.page.send("Input.dispatchMouseEvent", {
+      type, x: point.x, y: point.y, button: type === "mouseMoved" && !buttons ? "none" : "left", buttons, clickCount: 1,
+    });
+  }
+  touch(type, fingers) {
+    return this.page.send("Input.dispatchTouchEvent", {
+      type, touchPoints: fingers.map(({ id, x, y }) => ({ id, x, y, radiusX: 1, radiusY: 1, force: 1 })),
+    });
+  }
+
+  // Picks up the tile at `from` and carries it so that its top-left corner is at `to`:
+  // the pointer holds a tile by its centre pixel (16, 16).
+  async hold(input, from, to) {
+    const start = await this.at(BOARD, from.x + 16, from.y + 16);
+    const middle = await this.at(BOARD, (from.x + to.x) / 2 + 16, (from.y + to.y) / 2 + 16);
+    const end = await this.at(BOARD, to.x + 16, to.y + 16);
+    if (input === "mouse") {
+      await this.mouse("mouseMoved", start);
+      await this.mouse("mousePressed", start, 1);
+      await this.mouse("mouseMoved", middle, 1);
+      await this.mouse("mouseMoved", end, 1);
+    } else {
+      await this.touch("touchStart", [{ id: 1, ...start }]);
+      await this.touch("touchMove", [{ id: 1, ...middle }]);
+      await this.touch("touchMove", [{ id: 1, ...end }]);
+    }
+    this.held = end;
+  }
+  release(input) {
+    return input === "mouse" ? this.mouse("mouseReleased", this.held, 0) : this.touch("touchEnd", []);
+  }
+  async drag(input, from, to) {
+    await this.hold(input, from, to);
+    await this.release(input);
+  }
+
+  // A click or a tap on a point of a window's client area.
+  async press(input, caption, x, y) {
+    const point = await this.at(caption, x, y);
+    if (input === "mouse") {
+      await this.mouse("mouseMoved", point);
+      await this.mouse("mousePressed", point, 1);
+      await this.mouse("mouseReleased", point, 0);
+    } else {
+      await this.touch("touchStart", [{ id: 1, ...point }]);
+      await this.touch("touchEnd", []);
+    }
+  }
+
+  // The next rendering frame, by which the browser has handed the page every touch move.
+  frame() { return this.page.eval("new Promise((resolve) => requestAnimationFrame(() => resolve(true)))"); }
+
+  // [SECTION] The page's clock
+
+  // From here on the page's time (performance.now, timers, the program's ticks) stands
+  // still but for advance(). Presses and releases still reach it; moves wait for frames,
+  // which need time to pass, so a held tile is released with releaseInStep().
+  pauseTime() { return this.page.send("Emulation.setVirtualTimePolicy", { policy: "pause" }); }
+
+  async advance(ms) {
+    const spent = new Promise((resolve) => { const off = this.page.on("Emulation.virtualTimeBudgetExpired", () => { off(); resolve(); }); });
+    await this.page.send("Emulation.setVirtualTimePolicy", { policy: "advance", budget: ms });
+    await spent;
+  }
+
+  // Releases the held tile with the clock stopped, letting it run in small steps until
+  // the browser has handed the release over (a touch waits for a frame).
+  async releaseInStep(input, stepMs = 5) {
+    let done = false;
+    const released = this.release(input).then(() => { done = true; });
+    for (let spent = 0; !done; spent += stepMs) {
+      if (spent > 200) throw new Error(`the release was not handed over within ${spent} ms of page time`);
+      await this.advance(stepMs);
+    }
+    await released;
+  }
+
+  // Steps the page's time until `holds()` resolves true; returns the page time it took.
+  async advanceUntil(holds, limitMs, stepMs = 50) {
+    for (let spent = 0; ; spent += stepMs) {
+      if (await holds()) return spent;
+      if (spent >= limitMs) throw new Error(`not within ${limitMs} ms of page time: ${holds}`);
+      await this.advance(stepMs);
+    }
+  }
+}

@@ -1,0 +1,149 @@
+// The built page played in headless Chromium as a child plays it, with the mouse and
+// with a finger, judged from the windows' canvases and the page's DOM: a solved problem
+// and its cat, a wrong tile and its OK, a second finger, a cancelled touch, the end.
+// The cat's two seconds are stepped on the page's own clock, never waited for.
+// Usage: node tests/web/play.mjs [BUILT_PAGE_DIR]   (default build/web)
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { BOARD, BOX, Board, CAT, COLOUR, HOMES, OK, RIGHT, WRONG, home } from "./board.mjs";
+import { launch, pageDir, serve } from "./browser.mjs";
+
+const root = pageDir();
+let browser, server;
+before(async () => {
+  server = await serve(root);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Runs `play` on a new tab of the page, then checks that the page complained of nothing.
+async function onPage(options, play) {
+  const board = await Board.open(browser, server.url, options);
+  try {
+    await play(board);
+    assert.deepEqual(board.problems, [], "no error or warning in the console");
+  } finally {
+    await board.close();
+  }
+}
+
+const boxes = BOX.slice(1);
+
+// The success sequence, tick by tick, after the solving drop: the cat comes with the first
+// tick, a new problem with the fourth, another with the fifth, which takes the cat away.
+const TICKS = [
+  { tick: 1, cat: true, solved: true },
+  { tick: 2, cat: true, solved: true },
+  { tick: 3, cat: true, solved: true },
+  { tick: 4, cat: true, solved: false },
+  { tick: 5, cat: false, solved: false },
+];
+
+for (const input of ["mouse", "touch"]) {
+  test(`${input}: the problem read from the apples and solved brings the cat, then the next problem`, { timeout: 60000 }, () =>
+    onPage({ touch: input === "touch" }, async (board) => {
+      const { a, b } = await board.problem();
+      const moves = [[home(a, 1), BOX[1]], [home("+"), BOX[2]], [home(b, 2), BOX[3]], [home("="), BOX[4]]];
+      for (const [from, to] of moves) await board.drag(input, from, to);
+      assert.deepEqual(await board.emptyOf(boxes.slice(0, 4)), [], "four tiles are in their boxes");
+      assert.deepEqual(await board.emptyOf(moves.map(([from]) => from)), moves.map(([from]) => from), "and gone from home");
+      assert.equal(await board.shown(WRONG), false, "none of them was wrong");
+
+      // The last tile lands with the page's clock stopped; its ticks are stepped from here.
+      await board.hold(input, home(a + b, 1), BOX[5]);
+      await board.pauseTime();
+      await board.releaseInStep(input);
+      // Ticks come every 500 ms: the first shows the cat. Each later one is looked at in
+      // the middle of its interval, the first being known to within a 50 ms step.
+      await board.advanceUntil(() => board.shown(RIGHT), 550);
+      let advance = 200, fourth;
+      for (const { tick, cat, solved } of TICKS) {
+        await board.advance(advance);
+        advance = 500;
+        assert.equal(await board.shown(RIGHT), cat, `after tick ${tick}, Form2 is ${cat ? "up" : "hidden"}`);
+        if (cat) assert.ok(await board.has(RIGHT, CAT, COLOUR.catOrange), `after tick ${tick}, the cat shows`);
+        if (solved) {
+          assert.deepEqual(await board.emptyOf(boxes), [], `after tick ${tick}, the tiles are still in the boxes`);
+        } else {
+          assert.deepEqual(await board.emptyOf(HOMES), [], `after tick ${tick}, every tile is home`);
+          assert.deepEqual(await board.emptyOf(boxes), boxes, `after tick ${tick}, the boxes are empty`);
+        }
+        if (tick === 4) fourth = await board.problem();
+      }
+      const next = await board.problem();
+      assert.ok(next.a !== fourth.a && next.b !== fourth.b,
+        `the problem of tick 5 (${next.a} + ${next.b}) differs in both numbers from that of tick 4 (${fourth.a} + ${fourth.b})`);
+    }));
+
+  test(`${input}: a wrong tile brings up the maroon window, and its OK takes it away`, { timeout: 60000 }, () =>
+    onPage({ touch: input === "touch" }, async (board) => {
+      const { a } = await board.problem();
+      const wrong = (a % 9) + 1;
+      await board.drag(input, home(wrong, 1), BOX[1]);
+      assert.ok(await board.shown(WRONG), "Form3 is up");
+      assert.ok(await board.has(WRONG, { x: 0, y: 0, width: 20, height: 20 }, COLOUR.maroon), "in maroon");
+      await board.press(input, WRONG, OK.x, OK.y);
+      assert.equal(await board.shown(WRONG), false, "OK hides Form3");
+      assert.ok(await board.tileAt(BOX[1]), "the wrong tile stays where it was put");
+    }));
+}
+
+test("touch: a second finger changes nothing while a tile is held", { timeout: 60000 }, () =>
+  onPage({ touch: true }, async (board) => {
+    const aside = { x: 400, y: 100 };  // in no box
+    const other = home(5, 1);
+    await board.hold("touch", home("+"), aside);
+    const first = (place) => board.at(BOARD, place.x + 16, place.y + 16);
+    await board.touch("touchStart", [{ id: 1, ...(await first(aside)) }, { id: 2, ...(await first(other)) }]);
+    await board.touch("touchMove", [{ id: 1, ...(await first(aside)) }, { id: 2, ...(await first(BOX[3])) }]);
+    await board.frame();
+    assert.ok(await board.tileAt(aside), "the held tile stays under the first finger");
+    assert.ok(await board.tileAt(other), "the tile under the second finger stays home");
+    assert.equal(await board.tileAt(BOX[3]), false, "and nothing follows the second finger");
+
+    await board.touch("touchMove", [{ id: 1, ...(await first(BOX[2])) }, { id: 2, ...(await first(BOX[3])) }]);
+    await board.frame();
+    assert.ok(await board.tileAt(BOX[2]), "the held tile follows the first finger on");
+    await board.touch("touchEnd", []);
+    assert.ok(await board.tileAt(BOX[2]), "and is put down where it lifts");
+    assert.equal(await board.shown(WRONG), false, "the plus sign is right in box 2, and nothing else was judged");
+    assert.ok(await board.tileAt(other), "the other tile never moved");
+  }));
+
+test("touch: a cancelled touch sends the held tile home", { timeout: 60000 }, () =>
+  onPage({ touch: true }, async (board) => {
+    const tile = home(9, 2);
+    await board.hold("touch", tile, BOX[3]);
+    await board.frame();
+    assert.ok(await board.tileAt(BOX[3]), "the tile follows the finger");
+    await board.touch("touchCancel", []);
+    assert.ok(await board.tileAt(tile), "a cancelled touch puts it home");
+    assert.equal(await board.tileAt(BOX[3]), false, "not where the finger was");
+    assert.equal(await board.shown(WRONG), false, "and nothing is judged");
+  }));
+
+test("mouse: the board's close box ends the game, the page says so and starts it again", { timeout: 60000 }, () =>
+  onPage({}, async (board) => {
+    const centre = (selector) => board.page.eval(`(() => {
+      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    const click = async (point) => {
+      await board.mouse("mouseMoved", point);
+      await board.mouse("mousePressed", point, 1);
+      await board.mouse("mouseReleased", point, 0);
+    };
+    await click(await centre(`.window[data-caption="${BOARD}"] .close`));
+    await board.page.waitFor("!document.getElementById('ended').hidden");
+    assert.equal(await board.page.eval("document.querySelectorAll('.window').length"), 0, "no window is left");
+    assert.equal(await board.page.eval("document.getElementById('desk').hidden"), true, "the desk is gone");
+    const reloaded = new Promise((resolve) => { const off = board.page.on("Page.loadEventFired", () => { off(); resolve(); }); });
+    await click(await centre("#restart"));
+    await reloaded;
+    await board.page.waitFor(`document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
+    assert.ok(await board.problem(), "a new game is on the board");
+  }));
