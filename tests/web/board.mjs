@@ -160,6 +160,18 @@ export class Board {
     await this.release(input);
   }
 
+  // Solves the problem on the board. The last tile lands with the page's clock stopped,
+  // so that the ticks after it are stepped (advance).
+  async solve(input) {
+    const { a, b } = await this.problem();
+    const moves = [[home(a, 1), BOX[1]], [home("+"), BOX[2]], [home(b, 2), BOX[3]], [home("="), BOX[4]]];
+    for (const [from, to] of moves) await this.drag(input, from, to);
+    await this.hold(input, home(a + b, 1), BOX[5]);
+    await this.pauseTime();
+    await this.releaseInStep(input);
+    return { a, b };
+  }
+
   // A click or a tap on a point of a window's client area.
   async press(input, caption, x, y) {
     const point = await this.at(caption, x, y);

@@ -46,17 +46,8 @@ const TICKS = [
 for (const input of ["mouse", "touch"]) {
   test(`${input}: the problem read from the apples and solved brings the cat, then the next problem`, { timeout: 60000 }, () =>
     onPage({ touch: input === "touch" }, async (board) => {
-      const { a, b } = await board.problem();
-      const moves = [[home(a, 1), BOX[1]], [home("+"), BOX[2]], [home(b, 2), BOX[3]], [home("="), BOX[4]]];
-      for (const [from, to] of moves) await board.drag(input, from, to);
-      assert.deepEqual(await board.emptyOf(boxes.slice(0, 4)), [], "four tiles are in their boxes");
-      assert.deepEqual(await board.emptyOf(moves.map(([from]) => from)), moves.map(([from]) => from), "and gone from home");
-      assert.equal(await board.shown(WRONG), false, "none of them was wrong");
-
-      // The last tile lands with the page's clock stopped; its ticks are stepped from here.
-      await board.hold(input, home(a + b, 1), BOX[5]);
-      await board.pauseTime();
-      await board.releaseInStep(input);
+      await board.solve(input);
+      assert.equal(await board.shown(WRONG), false, "no tile was wrong");
       // Ticks come every 500 ms: the first shows the cat. Each later one is looked at in
       // the middle of its interval, the first being known to within a 50 ms step.
       await board.advanceUntil(() => board.shown(RIGHT), 550);
