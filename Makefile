@@ -61,30 +61,14 @@ screenshot:
 
 # The game as a web page in $(BUILD_DIR)/web/, relative paths only, ready for any static
 # host; then the size of each of its files. The desktop build's icon tool goes first, then
-# the page with Debian's Emscripten in $(BUILD_DIR)/wasm. It needs no network and writes
-# nothing outside the build folder: Emscripten gets its own writable view of its system
-# library cache (symbolic links, plus what it builds there), and the compilers a temporary
-# folder in the build folder.
-WEB_BUILD = $(abspath $(BUILD_DIR))
-WEB_ENV = TMPDIR=$(WEB_BUILD)/tmp EMCC_TEMP_DIR=$(WEB_BUILD)/tmp PYTHONDONTWRITEBYTECODE=1 \
-  NODE_PATH=/usr/share/nodejs EM_CACHE=$(WEB_BUILD)/emcache EM_FROZEN_CACHE=
-
-$(BUILD_DIR)/emcache:
-	cp -as "$$(PYTHONDONTWRITEBYTECODE=1 em-config CACHE)" $@.new
-	rm -f $@.new/cache.lock && touch $@.new/cache.lock  # the lock taken on the copy, not through a link
-	mv $@.new $@
-
-$(BUILD_DIR)/wasm/CMakeCache.txt: | $(BUILD_DIR)/emcache
-	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_DIR)/wasm \
-	  -DPIYOPOKO_WEB_DIR=$(WEB_BUILD)/web -DPIYOPOKO_APP_ICON=$(WEB_BUILD)/tools/app_icon
-
+# the page with Debian's Emscripten in $(BUILD_DIR)/wasm (tools/web_build.sh, which
+# `make test` runs too). It needs no network and writes nothing outside the build folder.
 web:
 	@tools/deps.sh web
 	@mkdir -p $(BUILD_DIR)/tmp
-	@$(WEB_ENV) $(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	$(WEB_ENV) cmake --build $(BUILD_DIR) --target app_icon -j $(JOBS)
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/wasm/CMakeCache.txt
-	$(WEB_ENV) cmake --build $(BUILD_DIR)/wasm -j $(JOBS)
+	@TMPDIR=$(abspath $(BUILD_DIR))/tmp $(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	TMPDIR=$(abspath $(BUILD_DIR))/tmp cmake --build $(BUILD_DIR) --target app_icon -j $(JOBS)
+	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	@tools/web_size.sh $(BUILD_DIR)/web
 
 # Serves the built page on http://127.0.0.1:8000/ for a look; Ctrl-C ends it.

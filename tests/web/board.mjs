@@ -91,7 +91,7 @@ export class Board {
       if (p.type === "error" || p.type === "warning") this.problems.push(p.args.map((a) => a.value ?? a.description).join(" "));
     });
     page.on("Log.entryAdded", ({ entry }) => {
-      if (entry.level === "error" || entry.level === "warning") this.problems.push(entry.text);
+      if (entry.level === "error" || entry.level === "warning") this.problems.push(entry.url ? `${entry.text} (${entry.url})` : entry.text);
     });
   }
 

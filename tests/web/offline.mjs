@@ -45,12 +45,13 @@ test("the page and its service worker ask only the page's origin, and the page p
     // The worker takes the page over once it has kept every file.
     await board.page.eval(`new Promise((resolve) => navigator.serviceWorker.controller ? resolve()
       : navigator.serviceWorker.addEventListener("controllerchange", resolve))`);
+    // Away from the page, so that nothing of the first visit is still on its way, and
+    // then no server, and no network either.
+    await board.page.goto("about:blank");
     await server.close();
-
     assert.ok(requests.some((r) => r.startsWith("page ") && r.endsWith("/piyopoko.wasm")), "the page's requests are watched");
     assert.ok(requests.some((r) => r.startsWith("worker ") && r.endsWith("/piyopoko.wasm")), "so are the worker's");
 
-    // No server, and no network either.
     await board.page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     const responses = [];
     board.page.on("Network.responseReceived", ({ response }) => responses.push(response));
