@@ -34,12 +34,16 @@ test:
 # The game against a bare SDL program on a private Xvfb display: start-up, memory, idle,
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
 # start-up, memory and drag at scale 1 and at scale 2 (Xft.dpi 192); then the windowing
-# layer's own benchmark. Takes about five minutes.
+# layer's own benchmark; then the web page in headless Chromium against a bare page
+# drawing the same board: size, start-up, drag and idle, as a table and in
+# $(BUILD_DIR)/bench/web.json. Takes about seven minutes.
 bench:
 	@tools/deps.sh bench
 	@$(MAKE) --no-print-directory build
+	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	$(BUILD_DIR)/bench/bench_piyopoko --out $(BUILD_DIR)/bench/results.json
 	$(BUILD_DIR)/bench/bench_platform
+	node bench/web/bench_web.mjs $(BUILD_DIR)/web $(BUILD_DIR)/bench/web-floor --out $(BUILD_DIR)/bench/web.json
 
 # A contact sheet of every picture, magnified, for looking at the pixel art.
 pictures:

@@ -32,16 +32,19 @@ export function pageDir(fallback = "build/web") {
   process.exit(debian ? 1 : 77);
 }
 
-// Serves `root`; `requests` lists every path asked for.
-export async function serve(root) {
-  root = path.resolve(root);
+// Serves `root`, and each folder of `mounts` ({ "/name/": folder }) under its name;
+// `requests` lists every path asked for.
+export async function serve(root, mounts = {}) {
+  const folders = Object.entries({ ...mounts, "/": root }).map(([prefix, folder]) => [prefix, path.resolve(folder)]);
   const requests = [];
   const sockets = new Set();
   const server = createServer(async (request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, "http://host").pathname);
     requests.push(urlPath);
-    const file = path.join(root, urlPath.endsWith("/") ? urlPath + "index.html" : urlPath);
-    if (!file.startsWith(root + path.sep)) return response.writeHead(403).end();
+    const [prefix, folder] = folders.find(([prefix]) => urlPath.startsWith(prefix));  // "/" comes last
+    const rest = urlPath.slice(prefix.length - 1);
+    const file = path.join(folder, rest.endsWith("/") ? rest + "index.html" : rest);
+    if (!file.startsWith(folder + path.sep)) return response.writeHead(403).end();
     try {
       const body = await readFile(file);
       response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" }).end(body);
