@@ -11,7 +11,7 @@ else
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench pictures screenshot install uninstall package clean web web-serve
+.PHONY: all build run test bench pictures screenshot install uninstall package clean web web-serve web-screenshot
 
 all: build
 
@@ -79,6 +79,12 @@ web:
 web-serve:
 	@test -f $(BUILD_DIR)/web/index.html || { echo "No page in $(BUILD_DIR)/web: make web first"; exit 1; }
 	python3 -m http.server --bind 127.0.0.1 --directory $(BUILD_DIR)/web 8000
+
+# The page's picture in the README, docs/web.png: the board and the maroon window in
+# headless Chromium at a tablet's size.
+web-screenshot: web
+	node tools/web_screenshot.mjs $(BUILD_DIR)/web $(BUILD_DIR)/web.png
+	convert $(BUILD_DIR)/web.png -strip docs/web.png
 
 # Installs the program with its menu entry, icons and metadata under PREFIX (staged
 # under DESTDIR when that is set), and keeps the list of what went where for uninstall.
