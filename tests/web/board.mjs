@@ -193,13 +193,21 @@ export class Board {
   // From here on the page's time (performance.now, timers, the program's ticks) stands
   // still but for advance(). Presses and releases still reach it; moves wait for frames,
   // which need time to pass, so a held tile is released with releaseInStep().
-  pauseTime() { return this.page.send("Emulation.setVirtualTimePolicy", { policy: "pause" }); }
+  // `stepped` counts the time advanced since, which the page's clock should have moved by.
+  async pauseTime() {
+    await this.page.send("Emulation.setVirtualTimePolicy", { policy: "pause" });
+    this.pausedAt = await this.clock();
+    this.stepped = 0;
+  }
 
   async advance(ms) {
     const spent = new Promise((resolve) => { const off = this.page.on("Emulation.virtualTimeBudgetExpired", () => { off(); resolve(); }); });
     await this.page.send("Emulation.setVirtualTimePolicy", { policy: "advance", budget: ms });
     await spent;
+    this.stepped += ms;
   }
+
+  clock() { return this.page.eval("performance.now()"); }
 
   // Releases the held tile with the clock stopped, letting it run in small steps until
   // the browser has handed the release over (a touch waits for a frame).

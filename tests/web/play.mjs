@@ -65,6 +65,7 @@ for (const input of ["mouse", "touch"]) {
         }
         if (tick === 4) fourth = await board.problem();
       }
+      assert.ok(Math.abs((await board.clock()) - board.pausedAt - board.stepped) < 1, "the page's clock moved only as it was stepped");
       const next = await board.problem();
       assert.ok(next.a !== fourth.a && next.b !== fourth.b,
         `the problem of tick 5 (${next.a} + ${next.b}) differs in both numbers from that of tick 4 (${fourth.a} + ${fourth.b})`);
