@@ -109,7 +109,13 @@ export async function launch({ chromium = CHROMIUM } = {}) {
     pending.set(id, { resolve, reject, method });
     child.stdio[3].write(JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) }) + "\0");
   });
-  await send("Browser.getVersion");
+  try {
+    await send("Browser.getVersion");
+  } catch (error) {
+    child.kill("SIGKILL");
+    rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
 
   return {
     send,
