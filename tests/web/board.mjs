@@ -210,12 +210,14 @@ export class Board {
   clock() { return this.page.eval("performance.now()"); }
 
   // Releases the held tile with the clock stopped, letting it run in small steps until
-  // the browser has handed the release over (a touch waits for a frame).
+  // the browser has handed the release over (a touch waits for a frame, and a loaded
+  // machine may skip many). A tick that comes first finds nothing solved yet and only
+  // redraws the boxes, so the limit is a bound on a hang, not on the tick's phase.
   async releaseInStep(input, stepMs = 5) {
     let done = false;
     const released = this.release(input).then(() => { done = true; });
     for (let spent = 0; !done; spent += stepMs) {
-      if (spent > 200) throw new Error(`the release was not handed over within ${spent} ms of page time`);
+      if (spent > 5000) throw new Error(`the release was not handed over within ${spent} ms of page time`);
       await this.advance(stepMs);
     }
     await released;

@@ -113,6 +113,7 @@ test("touch: a cancelled touch sends the held tile home", { timeout: 60000 }, ()
     await board.frame();
     assert.ok(await board.tileAt(BOX[3]), "the tile follows the finger");
     await board.touch("touchCancel", []);
+    await board.frame();  // like a move, the cancel reaches the page with a frame
     assert.ok(await board.tileAt(tile), "a cancelled touch puts it home");
     assert.equal(await board.tileAt(BOX[3]), false, "not where the finger was");
     assert.equal(await board.shown(WRONG), false, "and nothing is judged");
