@@ -138,9 +138,10 @@ TEST(ScaleTest, AScaleChangeRescalesEveryFormAndKeepsTheLayout) {
     EXPECT_EQ(shown.height(), 153);
     EXPECT_EQ(shown.screenClientRect(), (Rect{184, 212, 326, 254}));
     EXPECT_EQ(headless.lastPresent(shown), (std::vector<Rect>{{0, 0, 326, 254}}));
-    // Never shown, so no frame known: the outer size is all client.
+    // Never shown, so no frame known: the outer size is all client, and no pixels kept.
     EXPECT_EQ(hidden.scale(), 2);
-    EXPECT_EQ(hidden.surface().width(), 334);
+    EXPECT_EQ(hidden.clientWidth(), 167);
+    EXPECT_TRUE(hidden.surface().empty());
 
     headless.press({184 + 15 * 2 + 1, 212 + 25 * 2 + 1});
     EXPECT_EQ(log.records(), (std::vector<MouseRecord>{{"tile", 'D', MouseButton::Left, {5, 5}}}));
