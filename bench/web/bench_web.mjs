@@ -92,7 +92,9 @@ function size(pageDir, report) {
 
 // Put into every document before its own scripts: resolves window.__wholeBoard with the
 // time, from the navigation's start, of the first frame that shows the whole board: the
-// game's board window up, or the floor's canvas, with apples, all 22 tiles and the grid.
+// game's board window up, or the floor's canvas, with apples, all 22 tiles and the grid,
+// and its title bar's caption in the page's face (the page's caption is text in that
+// face; the floor draws it once the face is in).
 const WHOLE_BOARD = `(() => {
   let resolve;
   window.__wholeBoard = new Promise((r) => { resolve = r; });
@@ -101,9 +103,12 @@ const WHOLE_BOARD = `(() => {
   homes.push([416, 192], [416, 232]);
   const slots = [24, 64, 104, 144, 184, 240, 280, 320, 360];
   const gridPoints = [[70, 115], [370, 115], [100, 80], [300, 150]];
+  const captioned = () => document.fonts.check('bold 12px "Piyopoko PGothic"', "ぴよぽこ") &&
+    (document.querySelector('.window[data-caption="${BOARD}"]:not([hidden]) .caption') ||
+     document.querySelector('canvas#frame[data-caption="drawn"]'));
   const check = (now) => {
     const canvas = document.querySelector('.window[data-caption="${BOARD}"]:not([hidden]) canvas.client, canvas#floor');
-    if (canvas && canvas.width && canvas.width % 464 === 0) {
+    if (canvas && canvas.width && canvas.width % 464 === 0 && captioned()) {
       const s = canvas.width / 464, w = canvas.width;
       const copy = new OffscreenCanvas(w, canvas.height).getContext("2d", { willReadFrequently: true });
       copy.drawImage(canvas, 0, 0);

@@ -1,6 +1,9 @@
 // Draws the board where the game's page shows it and at the scale it picks (the desk's
 // fit and scale as web_backend.js works them out), then the green, the 22 tiles at home,
-// the apples of 3 + 4 and the grid, by fillRect from the game's own pixel art (art.js).
+// the apples of 3 + 4 and the grid, by fillRect from the game's own pixel art (art.js);
+// and around it the board's window as the page draws it: the frame, the title bar with
+// the apple, the caption in the page's own face (loaded as the page loads it) and the
+// close box.
 "use strict";
 
 const DESK = { x: 82, y: 74, width: 629, height: 368 };   // every window's outer rectangle and a margin
@@ -38,3 +41,56 @@ SLOTS.slice(0, 7).forEach((left, slot) => draw(slot < 3 ? ART.redApple : ART.gre
 g.fillStyle = "#ffffff";
 for (const x of [70, 130, 190, 250, 310, 370]) g.fillRect((x - 1) * scale, 79 * scale, 2 * scale, 72 * scale);
 for (const y of [80, 150]) g.fillRect(69 * scale, (y - 1) * scale, 302 * scale, 2 * scale);
+
+// [SECTION] The window around the board
+
+const FRAME = { left: 3, top: 24, right: 3, bottom: 3 }, TITLE = { inset: 3, height: 20 };
+const outer = { x: BOARD.x - FRAME.left, y: BOARD.y - FRAME.top,
+                width: BOARD.width + FRAME.left + FRAME.right, height: BOARD.height + FRAME.top + FRAME.bottom };
+const frame = document.getElementById("frame");
+frame.width = outer.width * scale;
+frame.height = outer.height * scale;
+frame.style.left = `${(innerWidth - DESK.width * fit) / 2 + (outer.x - DESK.x) * fit}px`;
+frame.style.top = `${(innerHeight - DESK.height * fit) / 2 + (outer.y - DESK.y) * fit}px`;
+frame.style.width = `${outer.width * fit}px`;
+frame.style.height = `${outer.height * fit}px`;
+
+const f = frame.getContext("2d", { alpha: false });
+const at = (x, y, width, height, colour) => { f.fillStyle = colour; f.fillRect(x * scale, y * scale, width * scale, height * scale); };
+at(0, 0, outer.width, outer.height, "#d4d0c8");
+at(0, 0, outer.width, 1, "#f4f2ee");
+at(0, 0, 1, outer.height, "#f4f2ee");
+at(0, outer.height - 1, outer.width, 1, "#404040");
+at(outer.width - 1, 0, 1, outer.height, "#404040");
+const bar = { x: TITLE.inset, y: TITLE.inset, width: outer.width - 2 * TITLE.inset, height: TITLE.height };
+const gradient = f.createLinearGradient(bar.x * scale, 0, (bar.x + bar.width) * scale, 0);
+gradient.addColorStop(0, "#0a246a");
+gradient.addColorStop(1, "#a6caf0");
+f.fillStyle = gradient;
+f.fillRect(bar.x * scale, bar.y * scale, bar.width * scale, bar.height * scale);
+// The apple, 32 x 32 art in a 16 x 16 icon.
+for (const [x, y, length, colour] of ART.redApple) {
+  f.fillStyle = colour;
+  f.fillRect((bar.x + 2) * scale + (x * scale) / 2, (bar.y + 2) * scale + (y * scale) / 2, (length * scale) / 2, scale / 2);
+}
+const close = { x: bar.x + bar.width - 18, y: bar.y + 3, width: 16, height: 14 };
+at(close.x, close.y, close.width, close.height, "#404040");
+at(close.x + 1, close.y + 1, close.width - 2, close.height - 2, "#d4d0c8");
+f.strokeStyle = "#000000";
+f.lineWidth = 2 * scale;
+f.beginPath();
+f.moveTo((close.x + 4) * scale, (close.y + 3) * scale);
+f.lineTo((close.x + 12) * scale, (close.y + 11) * scale);
+f.moveTo((close.x + 12) * scale, (close.y + 3) * scale);
+f.lineTo((close.x + 4) * scale, (close.y + 11) * scale);
+f.stroke();
+
+// Canvas text never waits for a web font: the caption is drawn once the face is in.
+const CAPTION_FONT = `bold ${12 * scale}px "Piyopoko PGothic"`;
+document.fonts.load(CAPTION_FONT, "ぴよぽこ").then(() => {
+  f.fillStyle = "#ffffff";
+  f.font = CAPTION_FONT;
+  f.textBaseline = "middle";
+  f.fillText("ぴよぽこ", (bar.x + 21) * scale, (bar.y + bar.height / 2) * scale);
+  frame.dataset.caption = "drawn";
+});
