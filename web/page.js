@@ -1,6 +1,6 @@
-// The page's own script: loads the fonts while the program loads, starts the program once
-// both are in, says when the game has ended, and registers the service worker that keeps
-// the page working offline.
+// The page's own script: compiles the program's code and loads the fonts while the
+// program's script loads, starts the program once all are in, says when the game has
+// ended, and registers the service worker that keeps the page working offline.
 "use strict";
 
 // The page's face for each family the program draws with (its substitutes, ui/fonts.cpp),
@@ -24,12 +24,22 @@ function loadFonts() {
   });
 }
 
+// The program's code compiles while the browser still reads the script around it.
+const compiled = WebAssembly.compileStreaming(fetch("piyopoko.wasm", { credentials: "same-origin" }));
+
+function instantiate(imports, receive) {
+  compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    .catch((error) => { console.error(error); showPanel("failed"); });
+  return {};
+}
+
 async function start() {
   try {
     const [program] = await Promise.all([
       createPiyopoko({
         desk: document.getElementById("desk"),
         fontFaces: FONT_FACES,
+        instantiateWasm: instantiate,
         onEnd: () => showPanel("ended"),
         onAbort: () => showPanel("failed"),
       }),
@@ -48,5 +58,9 @@ if ("serviceWorker" in navigator) {
   navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy:", error));
 }
 
-if (typeof createPiyopoko === "function") start();
-else showPanel("failed");
+// This script comes first, so that the compiling starts at once; the program's own script
+// has run by the time the document is read.
+document.addEventListener("DOMContentLoaded", () => {
+  if (typeof createPiyopoko === "function") start();
+  else showPanel("failed");
+});
