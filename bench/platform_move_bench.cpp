@@ -21,7 +21,7 @@ struct Board {
         form.setClientWidth(464);
         form.setClientHeight(281);
         form.setColor(kGreen);
-        auto image = std::make_shared<Image>(32, 32, kWhite.argb());
+        auto image = std::make_shared<Image>(32, 32, kWhite.pixel());
         for (int y = 8; y < 24; ++y)
             for (int x = 8; x < 24; ++x) image->at(x, y) = 0;  // a transparent hole, as digits have
         for (int i = 0; i < 31; ++i) {

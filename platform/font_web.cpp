@@ -47,7 +47,7 @@ public:
         std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * lineHeight_);
         webFontRender(family_.c_str(), pixelHeight_, bold_, text.c_str(), width, lineHeight_, ascent_, coverage.data());
         Image image(width, lineHeight_);
-        for (std::size_t i = 0; i < coverage.size(); ++i) image.data()[i] = color.argb(coverage[i]);
+        for (std::size_t i = 0; i < coverage.size(); ++i) image.data()[i] = color.pixel(coverage[i]);
         return image;
     }
 

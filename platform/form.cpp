@@ -100,7 +100,7 @@ void Form::resizeClient(int width, int height) {
 // A form never shown keeps no pixels at all: a window that may never come up (the
 // feedback windows) costs no memory and no painting, its text no font, until it does.
 void Form::renewSurface() {
-    surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.argb()) : Image();
+    surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, color_.pixel()) : Image();
     invalid_.clear();
     drawn_.clear();
     invalidate();

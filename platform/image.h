@@ -7,17 +7,33 @@
 
 namespace platform {
 
-// 0xAARRGGBB; alpha 0 is fully transparent.
+// A 32-bit word: alpha in the top byte (0 is fully transparent) and the colour channels
+// in the order the build's screen takes them, so that a present copies pixels as they
+// are: 0xAARRGGBB for SDL's ARGB8888 surfaces, 0xAABBGGRR for a web canvas, whose bytes
+// are R, G, B, A (the web build defines PLATFORM_RGBA_PIXELS).
 using Pixel = std::uint32_t;
+
+#ifdef PLATFORM_RGBA_PIXELS
+inline constexpr int kRedShift = 0, kBlueShift = 16;
+#else
+inline constexpr int kRedShift = 16, kBlueShift = 0;
+#endif
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0;
 
-    constexpr Pixel argb(std::uint8_t alpha = 0xFF) const {
-        return (Pixel{alpha} << 24) | (Pixel{r} << 16) | (Pixel{g} << 8) | Pixel{b};
+    constexpr Pixel pixel(std::uint8_t alpha = 0xFF) const {
+        return (Pixel{alpha} << 24) | (Pixel{r} << kRedShift) | (Pixel{g} << 8) | (Pixel{b} << kBlueShift);
     }
     friend constexpr bool operator==(Color, Color) = default;
 };
+
+// A pixel written as 0xAARRGGBB, as pictures are, in the build's order.
+constexpr Pixel pixelFromArgb(std::uint32_t argb) {
+    const Color color{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                      static_cast<std::uint8_t>(argb)};
+    return color.pixel(static_cast<std::uint8_t>(argb >> 24));
+}
 
 inline constexpr Color kGreen{0, 128, 0};
 inline constexpr Color kMaroon{128, 0, 0};

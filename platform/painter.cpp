@@ -47,7 +47,7 @@ Rect Painter::deviceClip() const { return scaled(clip_, scale_); }
 
 void Painter::fillRect(Rect rect, Color color) {
     const Rect area = intersection(scaled(rect.translated(origin_), scale_), deviceClip());
-    const Pixel pixel = color.argb();
+    const Pixel pixel = color.pixel();
     for (int y = area.y; y < area.bottom(); ++y) fillRow(&target_.at(area.x, y), area.width, pixel);
 }
 

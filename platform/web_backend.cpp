@@ -34,7 +34,9 @@ void webDeskSetOwner(int window, int owner);
 void webDeskShow(int window, int* frame);  // writes left, top, right, bottom
 void webDeskHide(int window);
 void webDeskRaise(int window);
-void webDeskPresent(int window, const std::uint32_t* rgba, int x, int y, int width, int height);
+// The rectangle x, y, width, height of the whole surface, surfaceWidth x surfaceHeight.
+void webDeskPresent(int window, const std::uint32_t* rgba, int surfaceWidth, int surfaceHeight, int x, int y, int width,
+                    int height);
 int webDeskTakeEvent(int* record);  // 1 and the record filled, or 0 with none queued
 void webDeskSleep(int timeout);     // suspends until an event is queued or the time is up (-1: no limit)
 }
@@ -46,9 +48,6 @@ namespace {
 // The event records the page queues: type, window, x, y, button, shift.
 enum RecordType { kMouseDown = 1, kMouseMove, kMouseUp, kCloseBox, kScaleChanged };
 constexpr int kRecordSize = 6;
-
-// 0xAARRGGBB words to RGBA bytes, the order canvases take.
-std::uint32_t toRgba(Pixel p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
 
 class WebClock final : public Clock {
 public:
@@ -126,28 +125,21 @@ private:
 
     WebClock clock_;
     WindowTable<WindowRecord> windows_;
-    std::vector<std::uint32_t> rgba_;  // one rectangle's pixels on their way to the page
 };
 
 void WebBackend::setIcon(int window, const Image& icon) {
     windows_[window];
-    rgba_.resize(static_cast<std::size_t>(icon.width()) * icon.height());
-    for (std::size_t i = 0; i < rgba_.size(); ++i) rgba_[i] = toRgba(icon.data()[i]);
-    webDeskSetIcon(window, rgba_.data(), icon.width(), icon.height());
+    webDeskSetIcon(window, icon.data(), icon.width(), icon.height());
 }
 
+// The web build's pixels are already in a canvas's byte order: the page copies the
+// rectangles straight out of the surface.
 void WebBackend::present(int window, const Image& surface, std::span<const Rect> rects) {
     windows_[window];
     for (const Rect& rect : rects) {
         const Rect area = intersection(rect, {0, 0, surface.width(), surface.height()});
         if (area.empty()) continue;
-        rgba_.resize(static_cast<std::size_t>(area.width) * area.height);
-        std::uint32_t* out = rgba_.data();
-        for (int y = area.y; y < area.bottom(); ++y) {
-            const Pixel* row = surface.data() + static_cast<std::size_t>(y) * surface.width() + area.x;
-            for (int x = 0; x < area.width; ++x) *out++ = toRgba(row[x]);
-        }
-        webDeskPresent(window, rgba_.data(), area.x, area.y, area.width, area.height);
+        webDeskPresent(window, surface.data(), surface.width(), surface.height(), area.x, area.y, area.width, area.height);
     }
 }
 

@@ -384,8 +384,8 @@ mergeInto(LibraryManager.library, {
   webDeskRaise__deps: ['$desk'],
   webDeskRaise: function (handle) { desk.raise(desk.windows.get(handle)); },
   webDeskPresent__deps: ['$desk'],
-  webDeskPresent: function (handle, rgba, x, y, width, height) {
-    desk.windows.get(handle).context.putImageData(desk.pixels(rgba, width, height), x, y);
+  webDeskPresent: function (handle, rgba, surfaceWidth, surfaceHeight, x, y, width, height) {
+    desk.windows.get(handle).context.putImageData(desk.pixels(rgba, surfaceWidth, surfaceHeight), 0, 0, x, y, width, height);
   },
 
   webDeskTakeEvent__deps: ['$desk'],

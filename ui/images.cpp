@@ -6,7 +6,8 @@ namespace ui {
 
 platform::Image ToImage(const pictures::Bitmap& bitmap) {
     platform::Image image(bitmap.width, bitmap.height);
-    std::copy(bitmap.pixels.begin(), bitmap.pixels.end(), image.data());
+    // Pictures are written 0xAARRGGBB; the screen may take another order.
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), image.data(), platform::pixelFromArgb);
     return image;
 }
 

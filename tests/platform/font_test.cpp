@@ -232,7 +232,7 @@ TEST(FontRenderTest, PaintsTheColourWithCoverageAsAlpha) {
         for (int x = 0; x < image.width(); ++x) {
             const Pixel p = image.at(x, y);
             if ((p >> 24) == 0) continue;
-            EXPECT_EQ(p & 0xFFFFFF, kMaroon.argb() & 0xFFFFFF) << "at " << x << "," << y;
+            EXPECT_EQ(p & 0xFFFFFF, kMaroon.pixel() & 0xFFFFFF) << "at " << x << "," << y;
             sawSolid = sawSolid || (p >> 24) == 0xFF;
         }
     }

@@ -49,8 +49,8 @@ TEST_F(FormTest, AHiddenFormKeepsNoPixelsUntilShown) {
     feedback.show();
     driver().settle();
     ASSERT_EQ(feedback.surface().width(), 100);
-    EXPECT_EQ(feedback.surface().at(15, 15), kWhite.argb());
-    EXPECT_EQ(feedback.surface().at(50, 50), kMaroon.argb());
+    EXPECT_EQ(feedback.surface().at(15, 15), kWhite.pixel());
+    EXPECT_EQ(feedback.surface().at(50, 50), kMaroon.pixel());
 }
 
 TEST_F(FormTest, OwnedFormStaysAboveItsOwnerWhenTheOwnerIsClicked) {

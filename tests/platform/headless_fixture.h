@@ -19,7 +19,7 @@ inline constexpr Color kBoard{0, 128, 0};
 inline constexpr Point kMainOrigin{200, 100};  // client origin of the main form on the screen
 
 inline std::shared_ptr<const Image> solidImage(int width, int height, Color color) {
-    return std::make_shared<const Image>(width, height, color.argb());
+    return std::make_shared<const Image>(width, height, color.pixel());
 }
 
 class HeadlessTest : public ::testing::Test {

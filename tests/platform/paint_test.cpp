@@ -65,7 +65,7 @@ TEST_F(PaintTest, RepaintErasesLinesOnlyWhereItRepaints) {
     driver().settle();
     for (int x = 0; x < 464; ++x) {
         const bool oldPlace = x >= 100 && x < 133, newPlace = x >= 250 && x < 283;
-        const Pixel expected = newPlace ? kBlack.argb() : oldPlace ? kBoard.argb() : kWhite.argb();
+        const Pixel expected = newPlace ? kBlack.pixel() : oldPlace ? kBoard.pixel() : kWhite.pixel();
         ASSERT_EQ(at(x, 50), expected) << "x = " << x;
     }
 }
@@ -74,22 +74,22 @@ TEST_F(PaintTest, ExposeRepaintsTheWholeForm) {
     drawLine({0, 10}, {464, 10});
     drawLine({0, 270}, {464, 270});
     driver().expose(main);
-    EXPECT_EQ(at(5, 10), kBoard.argb());
-    EXPECT_EQ(at(460, 270), kBoard.argb());
+    EXPECT_EQ(at(5, 10), kBoard.pixel());
+    EXPECT_EQ(at(460, 270), kBoard.pixel());
 }
 
 TEST_F(PaintTest, PictureTransparencyShowsTheFormColour) {
     auto image = std::make_shared<Image>(3, 1);
-    image->at(0, 0) = kMaroon.argb();
+    image->at(0, 0) = kMaroon.pixel();
     image->at(1, 0) = 0x00FFFFFF;  // transparent, whatever its colour
     image->at(2, 0) = 0x80FFFFFF;  // half white
     addPicture(main, {10, 10, 33, 33}, kWhite).setPicture(image);
     driver().settle();
-    EXPECT_EQ(at(10, 10), kMaroon.argb());
-    EXPECT_EQ(at(11, 10), kBoard.argb());
+    EXPECT_EQ(at(10, 10), kMaroon.pixel());
+    EXPECT_EQ(at(11, 10), kBoard.pixel());
     EXPECT_EQ(at(12, 10), 0xFF80C080u);
-    EXPECT_EQ(at(13, 10), kBoard.argb()) << "unscaled: the rest of the control shows the form";
-    EXPECT_EQ(at(10, 11), kBoard.argb());
+    EXPECT_EQ(at(13, 10), kBoard.pixel()) << "unscaled: the rest of the control shows the form";
+    EXPECT_EQ(at(10, 11), kBoard.pixel());
 }
 
 TEST_F(PaintTest, EmptyPictureShowsNothingAndSharingDoesNotCopy) {
@@ -100,8 +100,8 @@ TEST_F(PaintTest, EmptyPictureShowsNothingAndSharingDoesNotCopy) {
     Picture& empty = addPicture(main, {50, 10, 33, 33}, kWhite);
     empty.setPicture(std::make_shared<const Image>());
     driver().settle();
-    EXPECT_EQ(at(20, 20), kMaroon.argb());
-    EXPECT_EQ(at(60, 20), kBoard.argb());
+    EXPECT_EQ(at(20, 20), kMaroon.pixel());
+    EXPECT_EQ(at(60, 20), kBoard.pixel());
 }
 
 struct PenCase {
@@ -126,8 +126,8 @@ class PenTest : public PaintTest, public ::testing::WithParamInterface<PenCase> 
 TEST_P(PenTest, CoversThePixelsOfAWindowsStylePen) {
     const PenCase& c = GetParam();
     drawLine(c.from, c.to, c.width);
-    for (Point p : c.covered) EXPECT_EQ(at(p.x, p.y), kWhite.argb()) << p;
-    for (Point p : c.uncovered) EXPECT_EQ(at(p.x, p.y), kBoard.argb()) << p;
+    for (Point p : c.covered) EXPECT_EQ(at(p.x, p.y), kWhite.pixel()) << p;
+    for (Point p : c.uncovered) EXPECT_EQ(at(p.x, p.y), kBoard.pixel()) << p;
     EXPECT_EQ(main.canvas().penPosition(), c.to);
 }
 
@@ -145,17 +145,17 @@ TEST_F(PaintTest, LabelDrawsItsCaptionInsideItsBoundsOnly) {
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) {
             if (label.bounds().contains({x, y})) {
-                white += at(x, y) == kWhite.argb();
+                white += at(x, y) == kWhite.pixel();
                 continue;
             }
-            ASSERT_EQ(at(x, y), kBoard.argb()) << Point{x, y};
+            ASSERT_EQ(at(x, y), kBoard.pixel()) << Point{x, y};
         }
     EXPECT_GT(white, 0);
 }
 
 TEST_F(PaintTest, LinesMayRunOffTheSurface) {
     drawLine({-50, -50}, {600, 600}, 3);
-    EXPECT_EQ(at(100, 100), kWhite.argb());
+    EXPECT_EQ(at(100, 100), kWhite.pixel());
 }
 
 }  // namespace

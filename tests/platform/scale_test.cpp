@@ -87,13 +87,13 @@ TEST(ScaleTest, AMoveRepaintsAndPresentsOnlyTheScreenPixelsOfTheOldAndNewPlace) 
     ScaledForm scaled(2);
     Picture tile(scaled.form);
     tile.setBounds({10, 20, 33, 33});
-    tile.setPicture(std::make_shared<const Image>(33, 33, kWhite.argb()));
+    tile.setPicture(std::make_shared<const Image>(33, 33, kWhite.pixel()));
     scaled.headless.settle();
     tile.setLeft(70);
     scaled.headless.settle();
     EXPECT_EQ(scaled.headless.lastPresent(scaled.form), (std::vector<Rect>{{20, 40, 66, 66}, {140, 40, 66, 66}}));
-    EXPECT_EQ(scaled.form.surface().at(140, 40), kWhite.argb());
-    EXPECT_EQ(scaled.form.surface().at(139, 40), scaled.form.color().argb());
+    EXPECT_EQ(scaled.form.surface().at(140, 40), kWhite.pixel());
+    EXPECT_EQ(scaled.form.surface().at(139, 40), scaled.form.color().pixel());
 }
 
 // A line of the canvas is the line at scale 1 with each pixel grown into a block.

@@ -28,7 +28,7 @@ TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     main.setColor(kGreen);
     Picture picture(main);
     picture.setBounds({10, 10, 33, 33});
-    picture.setPicture(std::make_shared<const Image>(33, 33, kMaroon.argb()));
+    picture.setPicture(std::make_shared<const Image>(33, 33, kMaroon.pixel()));
     Label label(main);
     label.setBounds({50, 10, 60, 20});
     label.setCaption("あ");
@@ -45,9 +45,9 @@ TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     app.run();
 
     EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(main.surface().at(13, 20), kMaroon.argb());
-    EXPECT_EQ(main.surface().at(5, 60), kBlack.argb());
-    EXPECT_EQ(main.surface().at(5, 20), kGreen.argb());
+    EXPECT_EQ(main.surface().at(13, 20), kMaroon.pixel());
+    EXPECT_EQ(main.surface().at(5, 60), kBlack.pixel());
+    EXPECT_EQ(main.surface().at(5, 20), kGreen.pixel());
 }
 
 Uint32 sdlWindowTitled(const char* title) {

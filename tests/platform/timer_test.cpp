@@ -66,8 +66,8 @@ TEST_F(TimerTest, TicksAreFollowedByARepaint) {
     driver().settle();
     timer.onTimer = [&](Timer&) { tile.setLeft(100); };
     driver().advance(500);
-    EXPECT_EQ(main.surface().at(100, 0), kWhite.argb());
-    EXPECT_EQ(main.surface().at(0, 0), kBoard.argb());
+    EXPECT_EQ(main.surface().at(100, 0), kWhite.pixel());
+    EXPECT_EQ(main.surface().at(0, 0), kBoard.pixel());
 }
 
 TEST_F(TimerTest, RunEndsWhenATickClosesTheMainForm) {

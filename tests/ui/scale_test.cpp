@@ -94,7 +94,7 @@ TEST(ScaleTest, TextAtScaleTwoIsRenderedAnewNotDoubled) {
     const ScaledProgram scaled(2);
     for (int n = 2; n <= 3; ++n) {
         const platform::Image& surface = Window(n)->surface();
-        const platform::Pixel background = Window(n)->color().argb();
+        const platform::Pixel background = Window(n)->color().pixel();
         int ink = 0, finerBlocks = 0;
         for (const Rect& area : TextAreas(*Window(n)))
             for (int y = area.y * 2; y < area.bottom() * 2; y += 2)

@@ -47,7 +47,7 @@ platform::Form& FormNamed(std::string_view name) {
     return *Form3;
 }
 
-std::uint32_t Rgb(platform::Color colour) { return colour.argb() & 0xFFFFFF; }
+std::uint32_t Rgb(platform::Color colour) { return colour.pixel() & 0xFFFFFF; }
 
 void ExpectFont(const platform::FontRequest& font, const facts::Font& expected) {
     EXPECT_EQ(font.family, expected.family);

@@ -1,0 +1,30 @@
+// The web build's pixels are in a canvas's byte order, R, G, B, A, so that the page copies
+// a surface straight into a canvas; colours and pictures written 0xAARRGGBB land there so.
+// Built with the web build's definition, on its own: the desktop's pixels are 0xAARRGGBB.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "platform/image.h"
+
+namespace platform {
+namespace {
+
+// The bytes of a pixel as they lie in memory.
+std::array<std::uint8_t, 4> BytesOf(Pixel pixel) {
+    std::array<std::uint8_t, 4> bytes;
+    std::memcpy(bytes.data(), &pixel, 4);
+    return bytes;
+}
+
+TEST(WebPixelOrder, ColoursAndPicturesLieInMemoryAsCanvasBytes) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(BytesOf(Color{0x12, 0x34, 0x56}.pixel(0x78)), (Bytes{0x12, 0x34, 0x56, 0x78}));
+    EXPECT_EQ(BytesOf(kMaroon.pixel()), (Bytes{128, 0, 0, 255}));
+    EXPECT_EQ(BytesOf(pixelFromArgb(0x80FF0000u)), (Bytes{255, 0, 0, 0x80}));
+    EXPECT_EQ(pixelFromArgb(0xFF008000u), kGreen.pixel());
+}
+
+}  // namespace
+}  // namespace platform
