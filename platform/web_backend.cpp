@@ -55,9 +55,8 @@ public:
     Millis now() const override { return static_cast<Millis>(emscripten_get_now()); }
 };
 
-struct WindowRecord {
-    Rect client;
-};
+// The page keeps everything about a window; here a handle is all there is.
+struct WindowRecord {};
 
 class WebBackend final : public Backend {
 public:
@@ -77,7 +76,7 @@ public:
     void setApplicationName(const std::string& utf8) override { webDeskSetTitle(utf8.c_str()); }
 
     int createWindow(const std::string& caption, Rect client, BorderStyle) override {
-        const int window = windows_.add({client});
+        const int window = windows_.add({});
         webDeskCreateWindow(window, caption.c_str(), client.x, client.y, client.width, client.height);
         return window;
     }
@@ -90,7 +89,7 @@ public:
         webDeskSetCaption(window, utf8.c_str());
     }
     void setClientRect(int window, Rect client) override {
-        windows_[window].client = client;
+        windows_[window];
         webDeskSetClientRect(window, client.x, client.y, client.width, client.height);
     }
     // Windows on the desk are never resized by their frames: both styles look alike.
