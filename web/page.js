@@ -1,6 +1,6 @@
 // The page's own script: compiles the program's code and loads the fonts while the
-// program's script loads, starts the program once all are in, says when the game has
-// ended, and registers the service worker that keeps the page working offline.
+// program's script loads, starts the program once all are in, registers the service
+// worker that keeps the page working offline, and says when the game has ended.
 "use strict";
 
 // The page's face for each family the program draws with (its substitutes, ui/fonts.cpp),
@@ -11,6 +11,13 @@ const FONT_FACES = {
   MotoyaLMaru: "Piyopoko Maru",
   fallback: "Piyopoko PGothic",
 };
+
+// Only once the board is up: on a first visit the worker fetches every file of the page
+// again, and that would otherwise hold up the board.
+function keepOffline() {
+  if (!("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy:", error));
+}
 
 function showPanel(id) {
   document.getElementById("desk").hidden = true;
@@ -45,7 +52,8 @@ async function start() {
       }),
       loadFonts(),
     ]);
-    program.callMain([]);
+    program.callMain([]);  // returns once the board is up and the program waits for input
+    keepOffline();
   } catch (error) {
     console.error(error);
     showPanel("failed");
@@ -53,10 +61,6 @@ async function start() {
 }
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
-
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy:", error));
-}
 
 // This script comes first, so that the compiling starts at once; the program's own script
 // has run by the time the document is read.

@@ -91,10 +91,12 @@ function size(pageDir, report) {
 // [SECTION] Start-up
 
 // Put into every document before its own scripts: resolves window.__wholeBoard with the
-// time, from the navigation's start, of the first frame that shows the whole board: the
+// time, from the navigation's start, at which a frame first shows the whole board: the
 // game's board window up, or the floor's canvas, with apples, all 22 tiles and the grid,
 // and its title bar's caption in the page's face (the page's caption is text in that
-// face; the floor draws it once the face is in).
+// face; the floor draws it once the face is in). The time is read as the frame is checked,
+// not taken from the frame's own timestamp: that is when the frame was due, and after a
+// long task it can come before the drawing it shows.
 const WHOLE_BOARD = `(() => {
   let resolve;
   window.__wholeBoard = new Promise((r) => { resolve = r; });
@@ -106,7 +108,8 @@ const WHOLE_BOARD = `(() => {
   const captioned = () => document.fonts.check('bold 12px "Piyopoko PGothic"', "ぴよぽこ") &&
     (document.querySelector('.window[data-caption="${BOARD}"]:not([hidden]) .caption') ||
      document.querySelector('canvas#frame[data-caption="drawn"]'));
-  const check = (now) => {
+  const check = () => {
+    const now = performance.now();
     const canvas = document.querySelector('.window[data-caption="${BOARD}"]:not([hidden]) canvas.client, canvas#floor');
     if (canvas && canvas.width && canvas.width % 464 === 0 && captioned()) {
       const s = canvas.width / 464, w = canvas.width;
@@ -127,20 +130,23 @@ const WHOLE_BOARD = `(() => {
   requestAnimationFrame(check);
 })();`;
 
-// Navigation to the whole board in a new tab, as on a first visit: no cache, no worker.
+// Navigation to the whole board in a new tab of a new browser context: a first visit, with
+// no cache, no service worker and nothing else left by an earlier run.
 async function startup(browser, url) {
-  const page = await browser.newPage();
+  const { browserContextId } = await browser.send("Target.createBrowserContext", { disposeOnDetach: true });
+  const { targetId } = await browser.send("Target.createTarget", { url: "about:blank", browserContextId });
+  const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
+  const page = browser.session(sessionId);
   try {
-    await page.send("Network.enable");
-    await page.send("Network.setCacheDisabled", { cacheDisabled: true });
-    await page.send("Network.setBypassServiceWorker", { bypass: true });
+    await page.send("Page.enable");
     await page.send("Emulation.setDeviceMetricsOverride",
       { width: VIEWPORT.width, height: VIEWPORT.height, deviceScaleFactor: VIEWPORT.dpr, mobile: false });
     await page.send("Page.addScriptToEvaluateOnNewDocument", { source: WHOLE_BOARD });
     await page.goto(url);
     return await page.eval("window.__wholeBoard");
   } finally {
-    await page.close();
+    await browser.send("Target.closeTarget", { targetId });
+    await browser.send("Target.disposeBrowserContext", { browserContextId });
   }
 }
 
