@@ -175,6 +175,8 @@ mergeInto(LibraryManager.library, {
         caption: make('span', 'caption', titlebar),
         client: make('canvas', 'client', element),
         rect: { x: x, y: y, width: width, height: height },
+        context: null,  // made with the first present: a window may never be shown
+        unshownIcon: null,
         owner: -1,
         framed: false,
       };
@@ -184,7 +186,6 @@ mergeInto(LibraryManager.library, {
       win.icon.width = win.icon.height = 0;
       win.client.width = width;
       win.client.height = height;
-      win.context = win.client.getContext('2d', { alpha: false });
       desk.windows.set(handle, win);
       desk.setCaption(win, caption);
       desk.root.append(element);
@@ -212,6 +213,8 @@ mergeInto(LibraryManager.library, {
     },
 
     show: function (win) {
+      if (win.unshownIcon) desk.drawIcon(win, win.unshownIcon);
+      win.unshownIcon = null;
       win.element.hidden = false;
       win.framed = true;
       desk.raise(win);
@@ -231,6 +234,18 @@ mergeInto(LibraryManager.library, {
       for (const other of desk.windows.values())
         if (other.owner === win.handle && other !== win) desk.raise(other);
       desk.order.forEach(function (shown, i) { shown.element.style.zIndex = i + 1; });
+    },
+
+    // A hidden window's icon waits, copied, until the window is shown.
+    setIcon: function (win, image) {
+      if (win.element.hidden) win.unshownIcon = new ImageData(image.data.slice(), image.width, image.height);
+      else desk.drawIcon(win, image);
+    },
+
+    drawIcon: function (win, image) {
+      win.icon.width = image.width;
+      win.icon.height = image.height;
+      win.icon.getContext('2d').putImageData(image, 0, 0);
     },
 
     // Pixels as RGBA bytes in the program's memory, row by row.
@@ -361,10 +376,7 @@ mergeInto(LibraryManager.library, {
   },
   webDeskSetIcon__deps: ['$desk'],
   webDeskSetIcon: function (handle, rgba, width, height) {
-    const icon = desk.windows.get(handle).icon;
-    icon.width = width;
-    icon.height = height;
-    icon.getContext('2d').putImageData(desk.pixels(rgba, width, height), 0, 0);
+    desk.setIcon(desk.windows.get(handle), desk.pixels(rgba, width, height));
   },
   webDeskSetOwner__deps: ['$desk'],
   webDeskSetOwner: function (handle, owner) {
@@ -385,7 +397,9 @@ mergeInto(LibraryManager.library, {
   webDeskRaise: function (handle) { desk.raise(desk.windows.get(handle)); },
   webDeskPresent__deps: ['$desk'],
   webDeskPresent: function (handle, rgba, surfaceWidth, surfaceHeight, x, y, width, height) {
-    desk.windows.get(handle).context.putImageData(desk.pixels(rgba, surfaceWidth, surfaceHeight), 0, 0, x, y, width, height);
+    const win = desk.windows.get(handle);
+    win.context = win.context || win.client.getContext('2d', { alpha: false });
+    win.context.putImageData(desk.pixels(rgba, surfaceWidth, surfaceHeight), 0, 0, x, y, width, height);
   },
 
   webDeskTakeEvent__deps: ['$desk'],

@@ -67,6 +67,17 @@ function coloursIn(caption, rects, colours) {
   });
 }
 
+// Whether a window's title-bar icon has a pixel of the colour, read through a copy too.
+function iconHas(caption, [red, green, blue]) {
+  const icon = document.querySelector(`.window[data-caption="${caption}"] canvas.icon`);
+  if (!icon.width || !icon.height) return false;
+  const copy = new OffscreenCanvas(icon.width, icon.height).getContext("2d", { willReadFrequently: true });
+  copy.drawImage(icon, 0, 0);
+  const data = copy.getImageData(0, 0, icon.width, icon.height).data;
+  for (let i = 0; i < data.length; i += 4) if (data[i] === red && data[i + 1] === green && data[i + 2] === blue) return true;
+  return false;
+}
+
 // [SECTION] The board
 
 export class Board {
@@ -102,6 +113,7 @@ export class Board {
 
   at(caption, x, y) { return this.call(pointOf, caption, x, y); }
   shown(caption) { return this.page.eval(`!document.querySelector('.window[data-caption="${caption}"]').hidden`); }
+  iconHas(caption, colour) { return this.call(iconHas, caption, colour); }
   async has(caption, rect, colour) { return (await this.call(coloursIn, caption, [rect], [colour]))[0][0]; }
 
   // Of the given tile places (top-left corners), those that show no tile (no white).

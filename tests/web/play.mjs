@@ -78,6 +78,8 @@ for (const input of ["mouse", "touch"]) {
       await board.drag(input, home(wrong, 1), BOX[1]);
       assert.ok(await board.shown(WRONG), "Form3 is up");
       assert.ok(await board.has(WRONG, { x: 0, y: 0, width: 20, height: 20 }, COLOUR.maroon), "in maroon");
+      assert.ok(await board.iconHas(WRONG, COLOUR.green) && !(await board.iconHas(WRONG, COLOUR.red)), "its icon the green apple");
+      assert.ok(await board.iconHas(BOARD, COLOUR.red), "the board's the red apple");
       await board.press(input, WRONG, OK.x, OK.y);
       assert.equal(await board.shown(WRONG), false, "OK hides Form3");
       assert.ok(await board.tileAt(BOX[1]), "the wrong tile stays where it was put");
