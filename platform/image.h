@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,36 +40,11 @@ inline constexpr Color kMaroon{128, 0, 0};
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 
-// std::allocator, except that the elements a resize adds are left as memory has them.
-template <class T>
-struct UnwrittenAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnwrittenAllocator<U>;
-    };
-    UnwrittenAllocator() = default;
-    template <class U>
-    UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
-
-    template <class U>
-    void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) { ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...); }
-};
-
 class Image {
 public:
-    struct Unwritten {};
-
     Image() = default;
     Image(int width, int height, Pixel fill = 0)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
-    // For a window's surface, which is painted all over before any of it is shown: a
-    // first pass over a large image in fresh memory is what its start-up waits on longest
-    // in the web build.
-    Image(int width, int height, Unwritten) : width_(width), height_(height) {
-        pixels_.resize(static_cast<std::size_t>(width) * height);
-    }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -86,7 +58,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel, UnwrittenAllocator<Pixel>> pixels_;
+    std::vector<Pixel> pixels_;
 };
 
 }  // namespace platform
