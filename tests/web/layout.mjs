@@ -3,21 +3,12 @@
 // the board, Form2 and Form3 all up, is where the program put it, at its screen place.
 // Usage: node tests/web/layout.mjs [BUILT_PAGE_DIR]   (default build/web)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { BOARD, BOX, Board, RIGHT, WRONG, home } from "./board.mjs";
-import { launch, pageDir, serve } from "./browser.mjs";
+import { servedPage } from "./served_page.mjs";
 
-const root = pageDir();
-let browser, server;
-before(async () => {
-  server = await serve(root);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPage();
 
 const VIEWPORTS = [
   { name: "1x landscape", width: 1280, height: 800, dpr: 1 },
@@ -83,7 +74,7 @@ function checkLayout(seen, captions) {
 
 for (const viewport of VIEWPORTS) {
   test(`${viewport.name} (${viewport.width} x ${viewport.height}): the desk fits, the windows are at their places`, { timeout: 60000 }, async () => {
-    const board = await Board.open(browser, server.url, viewport);
+    const board = await Board.open(served.browser, served.url, viewport);
     try {
       await board.drag("mouse", home(0, 2), BOX[1]);  // a 0 is never right: Form3
       await board.solve("mouse");
@@ -97,7 +88,7 @@ for (const viewport of VIEWPORTS) {
 }
 
 test("a tablet turned from landscape to portrait: the desk follows", { timeout: 60000 }, async () => {
-  const board = await Board.open(browser, server.url, { width: 1024, height: 768, dpr: 2 });
+  const board = await Board.open(served.browser, served.url, { width: 1024, height: 768, dpr: 2 });
   try {
     await board.drag("mouse", home(0, 2), BOX[1]);
     await board.page.send("Emulation.setDeviceMetricsOverride", { width: 768, height: 1024, deviceScaleFactor: 2, mobile: false });

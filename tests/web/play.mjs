@@ -4,25 +4,16 @@
 // The cat's two seconds are stepped on the page's own clock, never waited for.
 // Usage: node tests/web/play.mjs [BUILT_PAGE_DIR]   (default build/web)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { BOARD, BOX, Board, CAT, COLOUR, HOMES, OK, RIGHT, WRONG, home } from "./board.mjs";
-import { launch, pageDir, serve } from "./browser.mjs";
+import { servedPage } from "./served_page.mjs";
 
-const root = pageDir();
-let browser, server;
-before(async () => {
-  server = await serve(root);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPage();
 
 // Runs `play` on a new tab of the page, then checks that the page complained of nothing.
 async function onPage(options, play) {
-  const board = await Board.open(browser, server.url, options);
+  const board = await Board.open(served.browser, served.url, options);
   try {
     await play(board);
     assert.deepEqual(board.problems, [], "no error or warning in the console");

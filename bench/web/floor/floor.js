@@ -12,13 +12,18 @@ const SLOTS = [24, 64, 104, 144, 184, 240, 280, 320, 360];
 
 const fit = Math.min(innerWidth / DESK.width, innerHeight / DESK.height);
 const scale = Math.max(1, Math.round(devicePixelRatio * fit));
-const canvas = document.getElementById("floor");
-canvas.width = BOARD.width * scale;
-canvas.height = BOARD.height * scale;
-canvas.style.left = `${(innerWidth - DESK.width * fit) / 2 + (BOARD.x - DESK.x) * fit}px`;
-canvas.style.top = `${(innerHeight - DESK.height * fit) / 2 + (BOARD.y - DESK.y) * fit}px`;
-canvas.style.width = `${BOARD.width * fit}px`;
-canvas.style.height = `${BOARD.height * fit}px`;
+// A canvas over a rectangle of the desk: its pixels at the scale, its place fitted.
+const placed = (id, rect) => {
+  const canvas = document.getElementById(id);
+  canvas.width = rect.width * scale;
+  canvas.height = rect.height * scale;
+  canvas.style.left = `${(innerWidth - DESK.width * fit) / 2 + (rect.x - DESK.x) * fit}px`;
+  canvas.style.top = `${(innerHeight - DESK.height * fit) / 2 + (rect.y - DESK.y) * fit}px`;
+  canvas.style.width = `${rect.width * fit}px`;
+  canvas.style.height = `${rect.height * fit}px`;
+  return canvas;
+};
+const canvas = placed("floor", BOARD);
 
 const g = canvas.getContext("2d", { alpha: false });
 const draw = (picture, left, top) => {
@@ -47,13 +52,7 @@ for (const y of [80, 150]) g.fillRect(69 * scale, (y - 1) * scale, 302 * scale, 
 const FRAME = { left: 3, top: 24, right: 3, bottom: 3 }, TITLE = { inset: 3, height: 20 };
 const outer = { x: BOARD.x - FRAME.left, y: BOARD.y - FRAME.top,
                 width: BOARD.width + FRAME.left + FRAME.right, height: BOARD.height + FRAME.top + FRAME.bottom };
-const frame = document.getElementById("frame");
-frame.width = outer.width * scale;
-frame.height = outer.height * scale;
-frame.style.left = `${(innerWidth - DESK.width * fit) / 2 + (outer.x - DESK.x) * fit}px`;
-frame.style.top = `${(innerHeight - DESK.height * fit) / 2 + (outer.y - DESK.y) * fit}px`;
-frame.style.width = `${outer.width * fit}px`;
-frame.style.height = `${outer.height * fit}px`;
+const frame = placed("frame", outer);
 
 const f = frame.getContext("2d", { alpha: false });
 const at = (x, y, width, height, colour) => { f.fillStyle = colour; f.fillRect(x * scale, y * scale, width * scale, height * scale); };
