@@ -84,10 +84,13 @@ mergeInto(LibraryManager.library, {
       desk.layout();
     },
 
-    // A window's outer rectangle in layout pixels. Until a window is first shown the
-    // program knows no frame around it, and places its client area at the outer corner.
+    // Until a window is first shown the program knows no frame around it, and places its
+    // client area at the outer corner.
+    frameOf: function (win) { return win.framed ? desk.FRAME : { left: 0, top: 0, right: 0, bottom: 0 }; },
+
+    // A window's outer rectangle in layout pixels.
     outer: function (win) {
-      const s = desk.scale, r = win.rect, f = win.framed ? desk.FRAME : { left: 0, top: 0, right: 0, bottom: 0 };
+      const s = desk.scale, r = win.rect, f = desk.frameOf(win);
       return { x: r.x / s - f.left, y: r.y / s - f.top, width: r.width / s + f.left + f.right,
                height: r.height / s + f.top + f.bottom };
     },
@@ -141,17 +144,15 @@ mergeInto(LibraryManager.library, {
     },
 
     place: function (win) {
-      const s = desk.scale, fit = desk.fit, f = desk.FRAME, t = desk.TITLE, r = win.rect;
-      const x = r.x / s - f.left - desk.origin.x, y = r.y / s - f.top - desk.origin.y;
-      const width = r.width / s + f.left + f.right, height = r.height / s + f.top + f.bottom;
+      const s = desk.scale, fit = desk.fit, f = desk.frameOf(win), t = desk.TITLE, r = win.rect, o = desk.outer(win);
       const px = function (element, left, top, w, h) {
         element.style.left = left * fit + 'px';
         element.style.top = top * fit + 'px';
         element.style.width = w * fit + 'px';
         element.style.height = h * fit + 'px';
       };
-      px(win.element, x, y, width, height);
-      px(win.titlebar, t.inset, t.inset, width - 2 * t.inset, t.height);
+      px(win.element, o.x - desk.origin.x, o.y - desk.origin.y, o.width, o.height);
+      px(win.titlebar, t.inset, t.inset, o.width - 2 * t.inset, t.height);
       px(win.client, f.left, f.top, r.width / s, r.height / s);
       win.element.dataset.client = [r.x / s, r.y / s, r.width / s, r.height / s].join(',');
     },
@@ -272,8 +273,9 @@ mergeInto(LibraryManager.library, {
     },
 
     shiftOf: function (event) {
-      return (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0) |
-             (event.buttons & 1 ? 8 : 0) | (event.buttons & 2 ? 16 : 0) | (event.buttons & 4 ? 32 : 0);
+      let shift = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
+      for (const button in desk.MASK) if (event.buttons & desk.MASK[button]) shift |= desk.HELD[button];
+      return shift;
     },
 
     // The window whose client area the element is, or null.
