@@ -24,6 +24,8 @@ mergeInto(LibraryManager.library, {
       if (ctx.canvas.width < width) ctx.canvas.width = width;
       if (ctx.canvas.height < height) ctx.canvas.height = height;
       ctx.font = (bold ? 'bold ' : '') + pixelHeight + 'px "' + webFont.face(UTF8ToString(family)) + '"';
+      // Drawn now, the text would keep a stand-in face: the page holds events until all are in.
+      if (!document.fonts.check(ctx.font)) console.warn('text drawn before its face is in:', ctx.font);
       return ctx;
     },
   },

@@ -8,10 +8,14 @@
 // drawn as a simple window manager draws one: a frame, a title bar with the icon, the
 // caption and a close box, and the client area, a canvas as large as the program's
 // surface. Events wait in a queue for the program; while it sleeps the first one wakes it.
+// Where the page gives Module.readyForEvents (a promise), none is taken before it
+// resolves: the page loads the faces of the program's text meanwhile, and no window has
+// text before it answers an event.
 //
 // What tests can read (layout pixels are the program's own):
 //   #desk       data-fit (CSS pixels per layout pixel), data-scale (screen pixels per
-//               layout pixel), data-origin-x/-y (the layout point at its top-left corner)
+//               layout pixel), data-origin-x/-y (the layout point at its top-left corner),
+//               data-holding while events wait for Module.readyForEvents
 //   .window     data-handle, data-caption, data-owner (a handle), data-client (the client
 //               area in layout pixels: x,y,width,height); the hidden attribute while hidden
 //     .titlebar > canvas.icon, .caption, button.close;  canvas.client
@@ -45,6 +49,11 @@ mergeInto(LibraryManager.library, {
       desk.origin = { x: 0, y: 0 };
       desk.queue = [];
       desk.wake = null;          // ends the program's sleep, while it sleeps
+      desk.holding = 'readyForEvents' in Module;
+      if (desk.holding) {
+        desk.root.dataset.holding = '';
+        Promise.resolve(Module['readyForEvents']).then(desk.release, function () {});
+      }
       desk.pointer = null;       // the press being followed: { id, button }
       desk.lastPress = null;     // { time, x, y, button, double }, for double clicks
       desk.layoutPending = false;
@@ -261,7 +270,14 @@ mergeInto(LibraryManager.library, {
       // Only the latest place of a moving pointer matters.
       if (last && last[0] === desk.MOVE && record[0] === desk.MOVE) desk.queue[desk.queue.length - 1] = record;
       else desk.queue.push(record);
-      if (desk.wake) desk.wake();
+      if (desk.wake && !desk.holding) desk.wake();
+    },
+
+    // The events held back until the page was ready, in their order.
+    release: function () {
+      desk.holding = false;
+      delete desk.root.dataset.holding;
+      if (desk.wake && desk.queue.length) desk.wake();
     },
 
     // The pointer on the desk, in screen pixels.
@@ -406,7 +422,7 @@ mergeInto(LibraryManager.library, {
 
   webDeskTakeEvent__deps: ['$desk'],
   webDeskTakeEvent: function (record) {
-    const taken = desk.queue.shift();
+    const taken = desk.holding ? null : desk.queue.shift();
     if (!taken) return 0;
     if (taken[0] === desk.SCALE) desk.askedScale = 0;
     HEAP32.set(taken, record >> 2);
@@ -418,7 +434,7 @@ mergeInto(LibraryManager.library, {
   webDeskSleep__deps: ['$desk', '$Asyncify'],
   webDeskSleep: function (timeout) {
     return Asyncify.handleSleep(function (wakeUp) {
-      if (desk.queue.length) {
+      if (desk.queue.length && !desk.holding) {
         wakeUp();
         return;
       }

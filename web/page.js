@@ -1,10 +1,11 @@
-// The page's own script: compiles the program's code and loads the fonts while the
-// program's script loads, starts the program once all are in, registers the service
-// worker that keeps the page working offline, and says when the game has ended.
+// The page's own script: compiles the program's code while the program's script loads,
+// starts the program once both are in, then loads the faces of its text and registers the
+// service worker that keeps the page working offline, and says when the game has ended.
 "use strict";
 
 // The page's face for each family the program draws with (its substitutes, ui/fonts.cpp),
-// and for any other. Canvas text never waits for a web font, so all are loaded first.
+// and for any other. Canvas text never waits for a web font, so the program takes no
+// event before all are in: its windows show text only in answer to one.
 const FONT_FACES = {
   IPAGothic: "Piyopoko Gothic",
   IPAPGothic: "Piyopoko PGothic",
@@ -12,8 +13,7 @@ const FONT_FACES = {
   fallback: "Piyopoko PGothic",
 };
 
-// Only once the board is up: on a first visit the worker fetches every file of the page
-// again, and that would otherwise hold up the board.
+// On a first visit the worker fetches every file of the page again.
 function keepOffline() {
   if (!("serviceWorker" in navigator)) return;
   navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy:", error));
@@ -40,24 +40,38 @@ function instantiate(imports, receive) {
   return {};
 }
 
+// Once the frame with the board is out: what is fetched or done before it holds it up.
+function afterFirstFrame() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
+function failed(error) {
+  console.error(error);
+  showPanel("failed");
+}
+
 async function start() {
+  // The program takes events once the faces of its text are in, loaded after the board is up.
+  let boardUp;
+  const faces = new Promise((resolve) => { boardUp = resolve; }).then(loadFonts);
+  faces.catch(failed);
   try {
-    const [program] = await Promise.all([
-      createPiyopoko({
-        desk: document.getElementById("desk"),
-        fontFaces: FONT_FACES,
-        instantiateWasm: instantiate,
-        onEnd: () => showPanel("ended"),
-        onAbort: () => showPanel("failed"),
-      }),
-      loadFonts(),
-    ]);
+    const program = await createPiyopoko({
+      desk: document.getElementById("desk"),
+      fontFaces: FONT_FACES,
+      readyForEvents: faces,
+      instantiateWasm: instantiate,
+      onEnd: () => showPanel("ended"),
+      onAbort: () => showPanel("failed"),
+    });
     program.callMain([]);  // returns once the board is up and the program waits for input
-    keepOffline();
   } catch (error) {
-    console.error(error);
-    showPanel("failed");
+    failed(error);
+    return;
   }
+  await afterFirstFrame();
+  boardUp();
+  keepOffline();
 }
 
 document.getElementById("restart").addEventListener("click", () => location.reload());

@@ -82,12 +82,25 @@ function iconHas(caption, [red, green, blue]) {
 
 export class Board {
   // A new tab showing the page at `url` in a viewport of CSS pixels, at a device pixel
-  // ratio, with touch input or without; resolves once the board is up.
+  // ratio, with touch input or without; resolves once the board is up and takes input.
   static async open(browser, url, { width = 1024, height = 640, dpr = 1, touch = false } = {}) {
+    const board = await Board.loading(browser, url, { width, height, dpr, touch });
+    await board.page.waitFor("!document.getElementById('desk').hasAttribute('data-holding')");
+    return board;
+  }
+
+  // The same, resolving once the board is up, whether it takes input yet or not; with
+  // `beforeLoad`, called with the tab before it loads the page. Waits for the document,
+  // not for the page's load event, which a request held back by `beforeLoad` may hold up.
+  static async loading(browser, url, { width = 1024, height = 640, dpr = 1, touch = false, beforeLoad } = {}) {
     const board = new Board(await browser.newPage());
     await board.page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: dpr, mobile: false });
     if (touch) await board.page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await board.page.goto(url);
+    if (beforeLoad) await beforeLoad(board.page);
+    const read = new Promise((resolve) => { const off = board.page.on("Page.domContentEventFired", () => { off(); resolve(); }); });
+    const { errorText } = await board.page.send("Page.navigate", { url });
+    if (errorText) throw new Error(`${url}: ${errorText}`);
+    await read;
     await board.page.waitFor(`document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
     return board;
   }

@@ -77,6 +77,34 @@ for (const input of ["mouse", "touch"]) {
     }));
 }
 
+test("mouse: a drop made before the faces of the windows' text are in is judged once they are", { timeout: 60000 }, async () => {
+  const held = [];
+  const holdFaces = async (page) => {
+    // From the network, past the cache and the worker an earlier tab left.
+    await page.send("Network.enable");
+    await page.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await page.send("Network.setBypassServiceWorker", { bypass: true });
+    page.on("Fetch.requestPaused", ({ requestId }) => held.push(requestId));
+    await page.send("Fetch.enable", { patterns: [{ urlPattern: "*/piyopoko-gothic.woff2" }, { urlPattern: "*/piyopoko-maru.woff2" }] });
+  };
+  const board = await Board.loading(served.browser, served.url, { beforeLoad: holdFaces });
+  try {
+    while (held.length < 2) await board.frame();
+    const { a } = await board.problem();
+    await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
+    await board.frame();
+    assert.equal(await board.shown(WRONG), false, "nothing is judged before the faces are in");
+    assert.equal(await board.tileAt(BOX[1]), false, "nor does the tile move");
+    for (const requestId of held) await board.page.send("Fetch.continueRequest", { requestId });
+    await board.page.waitFor(`!document.querySelector('.window[data-caption="${WRONG}"]').hidden`);
+    assert.ok(await board.has(WRONG, { x: 0, y: 0, width: 20, height: 20 }, COLOUR.maroon), "then Form3 comes up for the wrong tile");
+    assert.ok(await board.tileAt(BOX[1]), "which lies in box 1");
+    assert.deepEqual(board.problems, [], "no error or warning in the console");
+  } finally {
+    await board.close();
+  }
+});
+
 test("touch: a second finger changes nothing while a tile is held", { timeout: 60000 }, () =>
   onPage({ touch: true }, async (board) => {
     const aside = { x: 400, y: 100 };  // in no box
