@@ -36,7 +36,7 @@ const compiled = WebAssembly.compileStreaming(fetch("piyopoko.wasm", { credentia
 
 function instantiate(imports, receive) {
   compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-    .catch((error) => { console.error(error); showPanel("failed"); });
+    .catch(failed);
   return {};
 }
 
