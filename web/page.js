@@ -31,6 +31,11 @@ function loadFonts() {
   });
 }
 
+// The title bar's face, the page's own, turned from the preloaded file into a face now:
+// left to the first layout that needs it, it would come a frame after the board, whose
+// caption stays blank until then.
+document.fonts.load('bold 16px "Piyopoko PGothic"', "ぴよぽこ").catch(() => {});
+
 // The program's code compiles while the browser still reads the script around it.
 const compiled = WebAssembly.compileStreaming(fetch("piyopoko.wasm", { credentials: "same-origin" }));
 
