@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -40,11 +42,34 @@ inline constexpr Color kMaroon{128, 0, 0};
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 
+// Leaves the elements a vector is made with unset, as `new T[n]` does.
+template <class T>
+struct LeaveUnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = LeaveUnsetAllocator<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
 class Image {
 public:
+    struct Unset {};
+
     Image() = default;
     Image(int width, int height, Pixel fill = 0)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+    // Pixels left as memory has them, for an image painted whole before it is read: a
+    // large one is then written once, not twice.
+    Image(int width, int height, Unset)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -58,7 +83,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, LeaveUnsetAllocator<Pixel>> pixels_;
 };
 
 }  // namespace platform

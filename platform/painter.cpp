@@ -1,6 +1,7 @@
 #include "painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 #include "scaling.h"
@@ -47,8 +48,13 @@ Rect Painter::deviceClip() const { return scaled(clip_, scale_); }
 
 void Painter::fillRect(Rect rect, Color color) {
     const Rect area = intersection(scaled(rect.translated(origin_), scale_), deviceClip());
-    const Pixel pixel = color.pixel();
-    for (int y = area.y; y < area.bottom(); ++y) fillRow(&target_.at(area.x, y), area.width, pixel);
+    if (area.empty()) return;
+    // The rows after the first are copies of it: a copy runs at the C library's full
+    // speed everywhere, where a fill may be a plain loop (the web build's).
+    const Pixel* first = &target_.at(area.x, area.y);
+    fillRow(&target_.at(area.x, area.y), area.width, color.pixel());
+    for (int y = area.y + 1; y < area.bottom(); ++y)
+        std::memcpy(&target_.at(area.x, y), first, static_cast<std::size_t>(area.width) * sizeof(Pixel));
 }
 
 void Painter::drawImage(Point at, const Image& image) {
