@@ -36,12 +36,28 @@ function loadFonts() {
 // caption stays blank until then.
 document.fonts.load('bold 16px "Piyopoko PGothic"', "ぴよぽこ").catch(() => {});
 
-// The program's code compiles while the browser still reads the script around it.
-const compiled = WebAssembly.compileStreaming(fetch("piyopoko.wasm", { credentials: "same-origin" }));
+// The program's code is fetched while the browser still reads the script around it.
+const code = fetch("piyopoko.wasm", { credentials: "same-origin" }).then((response) => {
+  if (!response.ok) throw new Error(`piyopoko.wasm: ${response.status}`);
+  return response.arrayBuffer();
+});
 
+// Compiled on the spot once it is all in: a module this small compiles in a millisecond or
+// two, and the program then starts in the same task, where a compile in the background
+// would wait for a turn of the busy page to hand it over. A browser that compiles only
+// small modules on the spot (RangeError) compiles it in the background.
 function instantiate(imports, receive) {
-  compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-    .catch(failed);
+  code.then((bytes) => {
+    let module, instance;
+    try {
+      module = new WebAssembly.Module(bytes);
+      instance = new WebAssembly.Instance(module, imports);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance, result.module));
+    }
+    receive(instance, module);
+  }).catch(failed);
   return {};
 }
 

@@ -83,8 +83,9 @@ function iconHas(caption, [red, green, blue]) {
 export class Board {
   // A new tab showing the page at `url` in a viewport of CSS pixels, at a device pixel
   // ratio, with touch input or without; resolves once the board is up and takes input.
-  static async open(browser, url, { width = 1024, height = 640, dpr = 1, touch = false } = {}) {
-    const board = await Board.loading(browser, url, { width, height, dpr, touch });
+  // `beforeLoad` as for loading().
+  static async open(browser, url, { width = 1024, height = 640, dpr = 1, touch = false, beforeLoad } = {}) {
+    const board = await Board.loading(browser, url, { width, height, dpr, touch, beforeLoad });
     await board.page.waitFor("!document.getElementById('desk').hasAttribute('data-holding')");
     return board;
   }

@@ -105,6 +105,18 @@ test("mouse: a drop made before the faces of the windows' text are in is judged 
   }
 });
 
+test("mouse: where the browser compiles the program's code only in the background, the page plays all the same", { timeout: 60000 }, () => {
+  // As browsers did that refused to compile a module of more than 4 KB on the spot.
+  const refuseOnTheSpot = (page) => page.send("Page.addScriptToEvaluateOnNewDocument", { source: `
+    for (const name of ["Module", "Instance"])
+      WebAssembly[name] = function () { throw new RangeError("WebAssembly." + name + " is disallowed on the main thread"); };` });
+  return onPage({ beforeLoad: refuseOnTheSpot }, async (board) => {
+    const { a } = await board.problem();
+    await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
+    assert.ok(await board.shown(WRONG), "a wrong tile brings up Form3");
+  });
+});
+
 test("touch: a second finger changes nothing while a tile is held", { timeout: 60000 }, () =>
   onPage({ touch: true }, async (board) => {
     const aside = { x: 400, y: 100 };  // in no box
