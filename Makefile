@@ -36,7 +36,7 @@ test:
 # start-up, memory and drag at scale 1 and at scale 2 (Xft.dpi 192); then the windowing
 # layer's own benchmark; then the web page in headless Chromium against a bare page
 # drawing the same board: size, start-up, drag and idle, as a table and in
-# $(BUILD_DIR)/bench/web.json. Takes about seven minutes.
+# $(BUILD_DIR)/bench/web.json. Takes about eight minutes.
 bench:
 	@tools/deps.sh bench
 	@$(MAKE) --no-print-directory build

@@ -1,4 +1,4 @@
-// The page's own script: compiles the program's code while the program's script loads,
+// The page's own script: fetches the program's code while the program's script loads,
 // starts the program once both are in, then loads the faces of its text and registers the
 // service worker that keeps the page working offline, and says when the game has ended.
 "use strict";

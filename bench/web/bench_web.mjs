@@ -17,7 +17,7 @@ const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..
 const VIEWPORT = { width: 1024, height: 640, dpr: 1 };
 
 function parse(argv) {
-  const options = { out: "web-bench.json", runs: 31, moves: 400, idleSeconds: 60 };
+  const options = { out: "web-bench.json", runs: 61, moves: 400, idleSeconds: 60 };
   const [pageDir, floorDir, ...rest] = argv;
   if (!pageDir || !floorDir) {
     console.error("usage: bench_web.mjs PAGE_DIR FLOOR_DIR [--out FILE] [--runs N] [--moves N] [--idle-seconds S] [--quick]");
