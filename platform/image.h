@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -49,13 +48,10 @@ struct LeaveUnsetAllocator : std::allocator<T> {
     struct rebind {
         using other = LeaveUnsetAllocator<U>;
     };
+    // Only value-initialisation is changed; constructions with arguments go on as usual.
     template <class U>
     void construct(U* at) noexcept {
         ::new (static_cast<void*>(at)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* at, Args&&... args) {
-        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
 };
 

@@ -51,8 +51,8 @@ void Painter::fillRect(Rect rect, Color color) {
     if (area.empty()) return;
     // The rows after the first are copies of it: a copy runs at the C library's full
     // speed everywhere, where a fill may be a plain loop (the web build's).
-    const Pixel* first = &target_.at(area.x, area.y);
-    fillRow(&target_.at(area.x, area.y), area.width, color.pixel());
+    Pixel* first = &target_.at(area.x, area.y);
+    fillRow(first, area.width, color.pixel());
     for (int y = area.y + 1; y < area.bottom(); ++y)
         std::memcpy(&target_.at(area.x, y), first, static_cast<std::size_t>(area.width) * sizeof(Pixel));
 }
