@@ -19,9 +19,6 @@ set(kept_files "./")  # what the service worker keeps, relative to the page
 # into main) and the wait. Asyncify left to itself would also make every function with an
 # indirect call able to, for 40 % more code. No handler ever waits, so nothing else is on
 # the stack when the program sleeps.
-# Binaryen folds every function with a single caller into it, however large; limited
-# here (-ocimfs), so that main, which carries Asyncify's bookkeeping and which the browser
-# compiles whole at its first call, does not take in the building of every window.
 set(asyncify_only ${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.json)
 file(WRITE ${asyncify_only} [=[["main", "__original_main", "platform::Application::*", "*WebBackend::waitEvent*"]]=])
 set_target_properties(piyopoko PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web} LINK_DEPENDS ${asyncify_only})
@@ -29,7 +26,7 @@ target_link_options(piyopoko PRIVATE
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
   -sMODULARIZE -sEXPORT_NAME=createPiyopoko -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
   -sASYNCIFY -sASYNCIFY_IMPORTS=webDeskSleep -sASYNCIFY_ONLY=@${asyncify_only}
-  -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sBINARYEN_EXTRA_PASSES=-ocimfs=100)
+  -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2)
 list(APPEND kept_files piyopoko.js piyopoko.wasm)
 
 # [SECTION] The page's own files
