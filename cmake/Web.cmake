@@ -10,7 +10,12 @@ endif()
 
 set(web ${PIYOPOKO_WEB_DIR})
 set(shell ${PROJECT_SOURCE_DIR}/web)
+set(program ${CMAKE_CURRENT_BINARY_DIR}/program)  # the linked program, before the page takes it in
 set(kept_files "./")  # what the service worker keeps, relative to the page
+
+# Debian's own Python, where its fonttools and brotli are, ahead of any other on the path.
+find_program(PIYOPOKO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_program(PIYOPOKO_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
 
 # [SECTION] The program
 
@@ -21,28 +26,32 @@ set(kept_files "./")  # what the service worker keeps, relative to the page
 # the stack when the program sleeps.
 set(asyncify_only ${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.json)
 file(WRITE ${asyncify_only} [=[["main", "__original_main", "platform::Application::*", "*WebBackend::waitEvent*"]]=])
-set_target_properties(piyopoko PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web} LINK_DEPENDS ${asyncify_only})
+set_target_properties(piyopoko PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${program} LINK_DEPENDS ${asyncify_only})
 target_link_options(piyopoko PRIVATE
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
   -sMODULARIZE -sEXPORT_NAME=createPiyopoko -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
   -sASYNCIFY -sASYNCIFY_IMPORTS=webDeskSleep -sASYNCIFY_ONLY=@${asyncify_only}
   -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2)
-list(APPEND kept_files piyopoko.js piyopoko.wasm)
+add_custom_command(OUTPUT ${web}/piyopoko.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy ${program}/piyopoko.wasm ${web}/piyopoko.wasm
+  DEPENDS piyopoko VERBATIM)
+list(APPEND kept_files piyopoko.wasm)
 
 # [SECTION] The page's own files
 
-foreach(file IN ITEMS index.html style.css page.js manifest.webmanifest)
-  add_custom_command(OUTPUT ${web}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${shell}/${file} ${web}/${file}
-    DEPENDS ${shell}/${file} VERBATIM)
-  list(APPEND kept_files ${file})
-endforeach()
+# The page with its style sheet and scripts, the program's among them, written in.
+add_custom_command(OUTPUT ${web}/index.html
+  COMMAND ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${web}/index.html
+    ${shell}/style.css ${shell}/page.js ${program}/piyopoko.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${shell}/style.css ${shell}/page.js piyopoko
+  COMMENT "The page, its style sheet and scripts written in" VERBATIM)
+add_custom_command(OUTPUT ${web}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${shell}/manifest.webmanifest ${web}/manifest.webmanifest
+  DEPENDS ${shell}/manifest.webmanifest VERBATIM)
+list(APPEND kept_files index.html manifest.webmanifest)
 
 # [SECTION] Fonts
 
-# Debian's own Python, where its fonttools and brotli are, ahead of any other on the path.
-find_program(PIYOPOKO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-find_program(PIYOPOKO_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
 execute_process(COMMAND ${PIYOPOKO_PYTHON} -c "import fontTools.subset, brotli"
   RESULT_VARIABLE python_lacks OUTPUT_QUIET ERROR_QUIET)
 if(python_lacks)
@@ -114,7 +123,7 @@ endforeach()
 
 set(page_outputs)
 foreach(file IN LISTS kept_files)
-  if(NOT file STREQUAL "./" AND NOT file MATCHES "^piyopoko\\.")
+  if(NOT file STREQUAL "./")
     list(APPEND page_outputs ${web}/${file})
   endif()
 endforeach()
@@ -122,7 +131,7 @@ string(REPLACE ";" "," kept_list "${kept_files}")
 add_custom_command(OUTPUT ${web}/sw.js
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web} -DTEMPLATE=${shell}/sw.js -DOUTPUT=${web}/sw.js
     -DFILES=${kept_list} -P ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake
-  DEPENDS ${shell}/sw.js ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake ${page_outputs} piyopoko
+  DEPENDS ${shell}/sw.js ${PROJECT_SOURCE_DIR}/cmake/WebWorker.cmake ${page_outputs}
   COMMENT "The service worker, versioned by what it keeps" VERBATIM)
 
 add_custom_target(web ALL DEPENDS ${web}/sw.js ${licence_files})

@@ -1,6 +1,7 @@
-// The page's own script: fetches the program's code while the program's script loads,
-// starts the program once both are in, then loads the faces of its text and registers the
-// service worker that keeps the page working offline, and says when the game has ended.
+// The page's own script, written into the page ahead of the program's: fetches the
+// program's code, starts the program once the document is read and the code is in, then
+// loads the faces of its text and registers the service worker that keeps the page
+// working offline, and says when the game has ended.
 "use strict";
 
 // The page's face for each family the program draws with (its substitutes, ui/fonts.cpp),
@@ -36,7 +37,7 @@ function loadFonts() {
 // caption stays blank until then.
 document.fonts.load('bold 16px "Piyopoko PGothic"', "ぴよぽこ").catch(() => {});
 
-// The program's code is fetched while the browser still reads the script around it.
+// The program's code, asked for by the page's head already, taken from there at once.
 const code = fetch("piyopoko.wasm", { credentials: "same-origin" }).then((response) => {
   if (!response.ok) throw new Error(`piyopoko.wasm: ${response.status}`);
   return response.arrayBuffer();
@@ -97,8 +98,8 @@ async function start() {
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
 
-// This script comes first, so that the compiling starts at once; the program's own script
-// has run by the time the document is read.
+// The program's own script follows this one in the page: it has run by the time the
+// document is read.
 document.addEventListener("DOMContentLoaded", () => {
   if (typeof createPiyopoko === "function") start();
   else showPanel("failed");

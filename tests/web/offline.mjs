@@ -57,7 +57,9 @@ test("the page and its service worker ask only the page's origin, and the page p
     board.page.on("Network.responseReceived", ({ response }) => responses.push(response));
     await board.page.goto(server.url);
     await board.page.waitFor(`document.querySelector('.window:not([hidden])')`);
-    assert.ok(responses.length >= 5, "the page, its script, the program, its style and fonts came back");
+    const cameBack = (end) => responses.some((r) => r.url.endsWith(end));
+    assert.ok(cameBack("/") && cameBack("/piyopoko.wasm") && cameBack("/fonts/piyopoko-pgothic.woff2"),
+              "the page (its scripts and style written in), the program's code and the caption's face came back");
     assert.deepEqual(responses.filter((r) => !r.fromServiceWorker).map((r) => r.url), [], "all of them from the worker");
     const { a } = await board.problem();
     await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
