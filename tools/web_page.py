@@ -2,11 +2,11 @@
 """Writes the page: web/index.html with its style sheet and scripts written into it.
 
 Each <link rel="stylesheet" href="F"> becomes <style>F</style> and each
-<script src="F"></script> becomes <script>F</script>, and the SHA-256 of each is added to
-the content security policy (style-src, script-src), so the policy still allows no other
-inline code. A page that asks for its scripts and style sheet costs the browser a round
-trip to the server before they run: and a policy given in a <meta> tag, as a static host
-allows, keeps the browser from asking for anything before it has read that far.
+<script src="F"></script> becomes <script>F</script>, and the SHA-256 of each goes into
+the page's content security policy (style-src, script-src), which still allows no other
+inline code. On a static host the policy can only be a <meta> tag, and Chromium then asks
+for nothing the page names until it has read that far: written in, the scripts and the
+style sheet wait for no server.
 
 Usage: web_page.py TEMPLATE OUTPUT FILE...
   TEMPLATE  the page (web/index.html)
