@@ -42,6 +42,8 @@ test("the page and its service worker ask only the page's origin, and the page p
     await board.page.send("Emulation.setDeviceMetricsOverride", { width: 1024, height: 640, deviceScaleFactor: 1, mobile: false });
     await board.page.goto(server.url);
     await board.page.waitFor(`document.querySelector('.window:not([hidden])')`);
+    const policy = await board.page.eval(`document.querySelector('meta[http-equiv="Content-Security-Policy"]').content`);
+    assert.doesNotMatch(policy, /unsafe-inline/, "the scripts and style written into the page are allowed by their hashes alone");
     // The worker takes the page over once it has kept every file.
     await board.page.eval(`new Promise((resolve) => navigator.serviceWorker.controller ? resolve()
       : navigator.serviceWorker.addEventListener("controllerchange", resolve))`);
