@@ -11,7 +11,8 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { BOARD, Board, home } from "../../tests/web/board.mjs";
-import { launch, serve } from "../../tests/web/browser.mjs";
+import { launch } from "../../tests/web/engines/chromium.mjs";
+import { serve } from "../../tests/web/server.mjs";
 
 const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const VIEWPORT = { width: 1024, height: 640, dpr: 1 };
@@ -132,7 +133,7 @@ const WHOLE_BOARD = `(() => {
 
 // Navigation to the whole board in a new tab of a new browser context: a first visit, with
 // no cache, no service worker and nothing else left by an earlier run.
-async function startup(browser, url) {
+async function startup({ cdp: browser }, url) {
   const { browserContextId } = await browser.send("Target.createBrowserContext", { disposeOnDetach: true });
   const { targetId } = await browser.send("Target.createTarget", { url: "about:blank", browserContextId });
   const { sessionId } = await browser.send("Target.attachToTarget", { targetId, flatten: true });
@@ -177,21 +178,21 @@ async function drag(browser, server, options, report) {
   const board = await Board.open(browser, server.url, VIEWPORT);
   try {
     const events = [];
-    board.page.on("Tracing.dataCollected", ({ value }) => events.push(...value));
-    const complete = new Promise((resolve) => { const off = board.page.on("Tracing.tracingComplete", () => { off(); resolve(); }); });
+    board.page.cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
+    const complete = new Promise((resolve) => { const off = board.page.cdp.on("Tracing.tracingComplete", () => { off(); resolve(); }); });
     const around = (i) => ({ x: 230 + Math.round(150 * Math.cos(i / 20)), y: 120 + Math.round(80 * Math.sin(i / 20)) });
     await board.hold("mouse", home(5, 1), around(0));
     const points = [];
     for (let i = 1; i <= options.moves; ++i) points.push(await board.at(BOARD, around(i).x + 16, around(i).y + 16));
-    const moveAround = async () => { for (const point of points) await board.mouse("mouseMoved", point, 1); };
+    const moveAround = async () => { for (const point of points) await board.page.mouse("move", point); };
     // Once untraced, for the browser's own count of all its main-thread work, then traced.
-    await board.page.send("Performance.enable");
-    const before = await metrics(board.page);
+    await board.page.cdp.send("Performance.enable");
+    const before = await metrics(board.page.cdp);
     await moveAround();
-    const after = await metrics(board.page);
-    await board.page.send("Tracing.start", { traceConfig: { includedCategories: ["devtools.timeline"] }, transferMode: "ReportEvents" });
+    const after = await metrics(board.page.cdp);
+    await board.page.cdp.send("Tracing.start", { traceConfig: { includedCategories: ["devtools.timeline"] }, transferMode: "ReportEvents" });
     await moveAround();
-    await board.page.send("Tracing.end");
+    await board.page.cdp.send("Tracing.end");
     await complete;
     await board.release("mouse");
     const moves = events.filter((e) => e.name === "EventDispatch" && e.ph === "X" && e.args?.data?.type === "pointermove")
@@ -222,7 +223,7 @@ async function idle(browser, server, options, report) {
   const floor = await browser.newPage();
   try {
     await floor.goto(`${server.url}floor/`);
-    const tabs = [["page", game.page], ["floor", floor]];
+    const tabs = [["page", game.page.cdp], ["floor", floor.cdp]];
     for (const [, page] of tabs) await page.send("Performance.enable");
     const before = await Promise.all(tabs.map(([, page]) => metrics(page)));
     const start = Date.now();
@@ -246,7 +247,7 @@ async function idle(browser, server, options, report) {
 const options = parse(process.argv.slice(2));
 const report = new Report();
 size(options.pageDir, report);
-const server = await serve(options.pageDir, { "/floor/": options.floorDir });
+const server = await serve(options.pageDir, { "/floor/": options.floorDir }, { clock: false });
 const browser = await launch();
 try {
   await startups(browser, server, options, report);

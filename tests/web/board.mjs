@@ -3,10 +3,11 @@
 // problem read from the apples, tiles dragged by mouse or finger, and the page's clock
 // when a test steps it. Layout pixels are the program's own; CSS pixels the page's.
 //
-// Inputs reach the program as the browser dispatches them (web_backend.js), so a press,
-// a release and a mouse move have had their effect once the DevTools call returns. Touch
-// moves are the exception: the browser hands them to the page with the next frame, so a
-// test that looks at a held tile waits for one (frame()).
+// It works in any engine, through the operations every engine's driver offers
+// (engines/index.mjs). Inputs reach the program as the browser dispatches them
+// (web_backend.js), so a press, a release and a mouse move have had their effect once the
+// driver's call returns. Touch moves are the exception: a browser may hand them to the
+// page with the next frame, so a test that looks at a held tile waits for one (frame()).
 
 // Window captions.
 export const BOARD = "ぴよぽこ";
@@ -84,9 +85,9 @@ export class Board {
   // A new tab showing the page at `url` in a viewport of CSS pixels, at a device pixel
   // ratio, with touch input or without; resolves once the board is up and takes input.
   // `beforeLoad` as for loading().
-  static async open(browser, url, { width = 1024, height = 640, dpr = 1, touch = false, beforeLoad } = {}) {
-    const board = await Board.loading(browser, url, { width, height, dpr, touch, beforeLoad });
-    await board.page.waitFor("!document.getElementById('desk').hasAttribute('data-holding')");
+  static async open(browser, url, options = {}) {
+    const board = await Board.loading(browser, url, options);
+    await board.waitFor("!document.getElementById('desk').hasAttribute('data-holding')");
     return board;
   }
 
@@ -94,33 +95,57 @@ export class Board {
   // `beforeLoad`, called with the tab before it loads the page. Waits for the document,
   // not for the page's load event, which a request held back by `beforeLoad` may hold up.
   static async loading(browser, url, { width = 1024, height = 640, dpr = 1, touch = false, beforeLoad } = {}) {
-    const board = new Board(await browser.newPage());
-    await board.page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: dpr, mobile: false });
-    if (touch) await board.page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    const board = new Board(await browser.newPage({ width, height, dpr, touch }));
     if (beforeLoad) await beforeLoad(board.page);
-    const read = new Promise((resolve) => { const off = board.page.on("Page.domContentEventFired", () => { off(); resolve(); }); });
-    const { errorText } = await board.page.send("Page.navigate", { url });
-    if (errorText) throw new Error(`${url}: ${errorText}`);
-    await read;
-    await board.page.waitFor(`document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
+    await board.page.goto(url, { until: "document" });
+    await board.waitFor(`document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
     return board;
   }
 
   constructor(page) {
     this.page = page;
-    // Exceptions, console errors and warnings, and the browser's own complaints (a
-    // refusal under the page's content security policy among them).
-    this.problems = [];
-    page.on("Runtime.exceptionThrown", (p) => this.problems.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text));
-    page.on("Runtime.consoleAPICalled", (p) => {
-      if (p.type === "error" || p.type === "warning") this.problems.push(p.args.map((a) => a.value ?? a.description).join(" "));
-    });
-    page.on("Log.entryAdded", ({ entry }) => {
-      if (entry.level === "error" || entry.level === "warning") this.problems.push(entry.url ? `${entry.text} (${entry.url})` : entry.text);
-    });
   }
 
+  // Exceptions, console errors and warnings, and the browser's own complaints (a refusal
+  // under the page's content security policy among them).
+  get problems() { return this.page.problems; }
+
   close() { return this.page.close(); }
+
+  // Resolves once the expression holds, looked at again on every change to the DOM, so
+  // nothing polls; `limitMs` only bounds a hang.
+  async waitFor(expression, limitMs = 30000) {
+    let timer;
+    const limit = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`still waiting after ${limitMs} ms for ${expression}`)), limitMs);
+    });
+    const holds = this.page.eval(`new Promise((resolve) => {
+      const check = () => { if (${expression}) { observer.disconnect(); resolve(true); } };
+      const observer = new MutationObserver(check);
+      observer.observe(document, { subtree: true, childList: true, attributes: true });
+      check();
+    })`);
+    holds.catch(() => {});  // a page closed while waiting: the limit has said so already
+    try {
+      await Promise.race([holds, limit]);
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+
+  // The same for a page that a reload or a link brings: a wait that the old page's end
+  // cuts short is taken up again in the new one.
+  async afterReload(expression, limitMs = 30000) {
+    const deadline = Date.now() + limitMs;
+    for (;;) {
+      try {
+        return await this.waitFor(expression, Math.max(1, deadline - Date.now()));
+      } catch (error) {
+        if (Date.now() >= deadline) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 50));  // while the new page comes
+      }
+    }
+  }
 
   // The value of a page function called with JSON arguments.
   call(fn, ...args) { return this.page.eval(`(${fn})(${args.map((a) => JSON.stringify(a)).join(", ")})`); }
@@ -147,17 +172,25 @@ export class Board {
     return { a: match[1].length, b: match[2].length };
   }
 
-  // [SECTION] Input
+  // [SECTION] Input: "mouse" or "touch" (one finger, id 1, unless said)
 
-  mouse(type, point, buttons = 0) {
-    return this.page.send("Input.dispatchMouseEvent", {
-      type, x: point.x, y: point.y, button: type === "mouseMoved" && !buttons ? "none" : "left", buttons, clickCount: 1,
-    });
+  // Presses at `point` (CSS pixels), moves through `points`, and leaves it held.
+  async press(input, point, finger = 1) {
+    if (input === "mouse") {
+      await this.page.mouse("move", point);
+      await this.page.mouse("down", point);
+    } else {
+      await this.page.touch("down", finger, point);
+    }
+    this.held = point;
   }
-  touch(type, fingers) {
-    return this.page.send("Input.dispatchTouchEvent", {
-      type, touchPoints: fingers.map(({ id, x, y }) => ({ id, x, y, radiusX: 1, radiusY: 1, force: 1 })),
-    });
+  async move(input, point, finger = 1) {
+    if (input === "mouse") await this.page.mouse("move", point);
+    else await this.page.touch("move", finger, point);
+    this.held = point;
+  }
+  release(input, finger = 1) {
+    return input === "mouse" ? this.page.mouse("up", this.held) : this.page.touch("up", finger, this.held);
   }
 
   // Picks up the tile at `from` and carries it so that its top-left corner is at `to`:
@@ -166,20 +199,9 @@ export class Board {
     const start = await this.at(BOARD, from.x + 16, from.y + 16);
     const middle = await this.at(BOARD, (from.x + to.x) / 2 + 16, (from.y + to.y) / 2 + 16);
     const end = await this.at(BOARD, to.x + 16, to.y + 16);
-    if (input === "mouse") {
-      await this.mouse("mouseMoved", start);
-      await this.mouse("mousePressed", start, 1);
-      await this.mouse("mouseMoved", middle, 1);
-      await this.mouse("mouseMoved", end, 1);
-    } else {
-      await this.touch("touchStart", [{ id: 1, ...start }]);
-      await this.touch("touchMove", [{ id: 1, ...middle }]);
-      await this.touch("touchMove", [{ id: 1, ...end }]);
-    }
-    this.held = end;
-  }
-  release(input) {
-    return input === "mouse" ? this.mouse("mouseReleased", this.held, 0) : this.touch("touchEnd", []);
+    await this.press(input, start);
+    await this.move(input, middle);
+    await this.move(input, end);
   }
   async drag(input, from, to) {
     await this.hold(input, from, to);
@@ -194,60 +216,46 @@ export class Board {
     for (const [from, to] of moves) await this.drag(input, from, to);
     await this.hold(input, home(a + b, 1), BOX[5]);
     await this.pauseTime();
-    await this.releaseInStep(input);
+    await this.release(input);
+    await this.frame();  // by which a touch's end has been handed over
     return { a, b };
   }
 
   // A click or a tap on a point of a window's client area.
-  async press(input, caption, x, y) {
-    const point = await this.at(caption, x, y);
-    if (input === "mouse") {
-      await this.mouse("mouseMoved", point);
-      await this.mouse("mousePressed", point, 1);
-      await this.mouse("mouseReleased", point, 0);
-    } else {
-      await this.touch("touchStart", [{ id: 1, ...point }]);
-      await this.touch("touchEnd", []);
-    }
+  async tap(input, caption, x, y) {
+    await this.press(input, await this.at(caption, x, y));
+    await this.release(input);
+  }
+
+  // A click or a tap on the middle of the element the selector finds.
+  async tapElement(input, selector) {
+    const point = await this.page.eval(`(() => {
+      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    await this.press(input, point);
+    await this.release(input);
   }
 
   // The next rendering frame, by which the browser has handed the page every touch move.
   frame() { return this.page.eval("new Promise((resolve) => requestAnimationFrame(() => resolve(true)))"); }
 
-  // [SECTION] The page's clock
+  // [SECTION] The page's clock (page_clock.js, written into the page by the test server)
 
-  // From here on the page's time (performance.now, timers, the program's ticks) stands
-  // still but for advance(). Presses and releases still reach it; moves wait for frames,
-  // which need time to pass, so a held tile is released with releaseInStep().
-  // `stepped` counts the time advanced since, which the page's clock should have moved by.
+  // From here on the page's time (performance.now, timeouts, the program's ticks) stands
+  // still but for advance(). Input still reaches the program. `stepped` counts the time
+  // advanced since, which the page's clock should have moved by.
   async pauseTime() {
-    await this.page.send("Emulation.setVirtualTimePolicy", { policy: "pause" });
-    this.pausedAt = await this.clock();
+    this.pausedAt = await this.page.eval("(pageClock.pause(), pageClock.now())");
     this.stepped = 0;
   }
 
   async advance(ms) {
-    const spent = new Promise((resolve) => { const off = this.page.on("Emulation.virtualTimeBudgetExpired", () => { off(); resolve(); }); });
-    await this.page.send("Emulation.setVirtualTimePolicy", { policy: "advance", budget: ms });
-    await spent;
+    await this.page.eval(`pageClock.advance(${ms})`);
     this.stepped += ms;
   }
 
   clock() { return this.page.eval("performance.now()"); }
-
-  // Releases the held tile with the clock stopped, letting it run in small steps until
-  // the browser has handed the release over (a touch waits for a frame, and a loaded
-  // machine may skip many). A tick that comes first finds nothing solved yet and only
-  // redraws the boxes, so the limit is a bound on a hang, not on the tick's phase.
-  async releaseInStep(input, stepMs = 5) {
-    let done = false;
-    const released = this.release(input).then(() => { done = true; });
-    for (let spent = 0; !done; spent += stepMs) {
-      if (spent > 5000) throw new Error(`the release was not handed over within ${spent} ms of page time`);
-      await this.advance(stepMs);
-    }
-    await released;
-  }
 
   // Steps the page's time until `holds()` resolves true; returns the page time it took.
   async advanceUntil(holds, limitMs, stepMs = 50) {

@@ -1,14 +1,22 @@
-// The desk in browsers' windows of many shapes and densities, in headless Chromium: it
-// fits the viewport, it is drawn at a scale that suits the density, and every window,
-// the board, Form2 and Form3 all up, is where the program put it, at its screen place.
-// Usage: node tests/web/layout.mjs [BUILT_PAGE_DIR]   (default build/web)
+// The desk in browsers' windows of many shapes and densities: it fits the viewport, it
+// is drawn at a scale that suits the density, and every window, the board, Form2 and
+// Form3 all up, is where the program put it, at its screen place.
+// Usage: node tests/web/layout.mjs [BUILT_PAGE_DIR [ENGINE]]   (build/web, chromium)
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { BOARD, BOX, Board, RIGHT, WRONG, home } from "./board.mjs";
-import { servedPage } from "./served_page.mjs";
+import { cannot, driver, servedPage } from "./served_page.mjs";
 
 const served = servedPage();
+
+// Why the engine cannot show the page at a density, or false.
+function cannotScale(dpr) {
+  if (dpr === 1) return false;
+  if (cannot("deviceScale")) return cannot("deviceScale");
+  const scales = driver.deviceScales ?? [1, 2, 3];
+  return scales.includes(dpr) ? false : `${served.engine} cannot: a device pixel ratio of ${dpr} (only ${scales.join(", ")})`;
+}
 
 const VIEWPORTS = [
   { name: "1x landscape", width: 1280, height: 800, dpr: 1 },
@@ -73,7 +81,8 @@ function checkLayout(seen, captions) {
 }
 
 for (const viewport of VIEWPORTS) {
-  test(`${viewport.name} (${viewport.width} x ${viewport.height}): the desk fits, the windows are at their places`, { timeout: 60000 }, async () => {
+  test(`${viewport.name} (${viewport.width} x ${viewport.height}): the desk fits, the windows are at their places`,
+    { timeout: 60000, skip: cannotScale(viewport.dpr) }, async () => {
     const board = await Board.open(served.browser, served.url, viewport);
     try {
       await board.drag("mouse", home(0, 2), BOX[1]);  // a 0 is never right: Form3
@@ -87,11 +96,11 @@ for (const viewport of VIEWPORTS) {
   });
 }
 
-test("a tablet turned from landscape to portrait: the desk follows", { timeout: 60000 }, async () => {
+test("a tablet turned from landscape to portrait: the desk follows", { timeout: 60000, skip: cannotScale(2) }, async () => {
   const board = await Board.open(served.browser, served.url, { width: 1024, height: 768, dpr: 2 });
   try {
     await board.drag("mouse", home(0, 2), BOX[1]);
-    await board.page.send("Emulation.setDeviceMetricsOverride", { width: 768, height: 1024, deviceScaleFactor: 2, mobile: false });
+    await board.page.setViewport({ width: 768, height: 1024, dpr: 2 });
     await board.frame();  // by which the page has had its resize
     const seen = await board.call(layoutOf);
     assert.deepEqual(seen.viewport, [768, 1024], "the viewport turned");

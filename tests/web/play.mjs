@@ -1,13 +1,13 @@
-// The built page played in headless Chromium as a child plays it, with the mouse and
-// with a finger, judged from the windows' canvases and the page's DOM: a solved problem
-// and its cat, a wrong tile and its OK, a second finger, a cancelled touch, the end.
-// The cat's two seconds are stepped on the page's own clock, never waited for.
-// Usage: node tests/web/play.mjs [BUILT_PAGE_DIR]   (default build/web)
+// The built page played as a child plays it, with the mouse and with a finger, judged
+// from the windows' canvases and the page's DOM: a solved problem and its cat, a wrong
+// tile and its OK, a second finger, a cancelled touch, the end. The cat's two seconds
+// are stepped on the page's own clock, never waited for.
+// Usage: node tests/web/play.mjs [BUILT_PAGE_DIR [ENGINE]]   (build/web, chromium)
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { BOARD, BOX, Board, CAT, COLOUR, HOMES, OK, RIGHT, WRONG, home } from "./board.mjs";
-import { servedPage } from "./served_page.mjs";
+import { cannot, servedPage } from "./served_page.mjs";
 
 const served = servedPage();
 
@@ -71,32 +71,26 @@ for (const input of ["mouse", "touch"]) {
       assert.ok(await board.has(WRONG, { x: 0, y: 0, width: 20, height: 20 }, COLOUR.maroon), "in maroon");
       assert.ok(await board.iconHas(WRONG, COLOUR.green) && !(await board.iconHas(WRONG, COLOUR.red)), "its icon the green apple");
       assert.ok(await board.iconHas(BOARD, COLOUR.red), "the board's the red apple");
-      await board.press(input, WRONG, OK.x, OK.y);
+      await board.tap(input, WRONG, OK.x, OK.y);
       assert.equal(await board.shown(WRONG), false, "OK hides Form3");
       assert.ok(await board.tileAt(BOX[1]), "the wrong tile stays where it was put");
     }));
 }
 
-test("mouse: a drop made before the faces of the windows' text are in is judged once they are", { timeout: 60000 }, async () => {
-  const held = [];
-  const holdFaces = async (page) => {
-    // From the network, past the cache and the worker an earlier tab left.
-    await page.send("Network.enable");
-    await page.send("Network.setCacheDisabled", { cacheDisabled: true });
-    await page.send("Network.setBypassServiceWorker", { bypass: true });
-    page.on("Fetch.requestPaused", ({ requestId }) => held.push(requestId));
-    await page.send("Fetch.enable", { patterns: [{ urlPattern: "*/piyopoko-gothic.woff2" }, { urlPattern: "*/piyopoko-maru.woff2" }] });
-  };
+test("mouse: a drop made before the faces of the windows' text are in is judged once they are",
+  { timeout: 60000, skip: cannot("holdRequests") }, async () => {
+  let faces;
+  const holdFaces = async (page) => { faces = await page.holdRequests(["/piyopoko-gothic.woff2", "/piyopoko-maru.woff2"]); };
   const board = await Board.loading(served.browser, served.url, { beforeLoad: holdFaces });
   try {
-    while (held.length < 2) await board.frame();
+    while (faces.count() < 2) await board.frame();
     const { a } = await board.problem();
     await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
     await board.frame();
     assert.equal(await board.shown(WRONG), false, "nothing is judged before the faces are in");
     assert.equal(await board.tileAt(BOX[1]), false, "nor does the tile move");
-    for (const requestId of held) await board.page.send("Fetch.continueRequest", { requestId });
-    await board.page.waitFor(`!document.querySelector('.window[data-caption="${WRONG}"]').hidden`);
+    await faces.go();
+    await board.waitFor(`!document.querySelector('.window[data-caption="${WRONG}"]').hidden`);
     assert.ok(await board.has(WRONG, { x: 0, y: 0, width: 20, height: 20 }, COLOUR.maroon), "then Form3 comes up for the wrong tile");
     assert.ok(await board.tileAt(BOX[1]), "which lies in box 1");
     assert.deepEqual(board.problems, [], "no error or warning in the console");
@@ -105,11 +99,12 @@ test("mouse: a drop made before the faces of the windows' text are in is judged 
   }
 });
 
-test("mouse: where the browser compiles the program's code only in the background, the page plays all the same", { timeout: 60000 }, () => {
+test("mouse: where the browser compiles the program's code only in the background, the page plays all the same",
+  { timeout: 60000, skip: cannot("initScript") }, () => {
   // As browsers did that refused to compile a module of more than 4 KB on the spot.
-  const refuseOnTheSpot = (page) => page.send("Page.addScriptToEvaluateOnNewDocument", { source: `
+  const refuseOnTheSpot = (page) => page.addInitScript(`
     for (const name of ["Module", "Instance"])
-      WebAssembly[name] = function () { throw new RangeError("WebAssembly." + name + " is disallowed on the main thread"); };` });
+      WebAssembly[name] = function () { throw new RangeError("WebAssembly." + name + " is disallowed on the main thread"); };`);
   return onPage({ beforeLoad: refuseOnTheSpot }, async (board) => {
     const { a } = await board.problem();
     await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
@@ -122,30 +117,32 @@ test("touch: a second finger changes nothing while a tile is held", { timeout: 6
     const aside = { x: 400, y: 100 };  // in no box
     const other = home(5, 1);
     await board.hold("touch", home("+"), aside);
-    const first = (place) => board.at(BOARD, place.x + 16, place.y + 16);
-    await board.touch("touchStart", [{ id: 1, ...(await first(aside)) }, { id: 2, ...(await first(other)) }]);
-    await board.touch("touchMove", [{ id: 1, ...(await first(aside)) }, { id: 2, ...(await first(BOX[3])) }]);
+    const centre = (place) => board.at(BOARD, place.x + 16, place.y + 16);
+    await board.press("touch", await centre(other), 2);
+    await board.move("touch", await centre(BOX[3]), 2);
     await board.frame();
     assert.ok(await board.tileAt(aside), "the held tile stays under the first finger");
     assert.ok(await board.tileAt(other), "the tile under the second finger stays home");
     assert.equal(await board.tileAt(BOX[3]), false, "and nothing follows the second finger");
 
-    await board.touch("touchMove", [{ id: 1, ...(await first(BOX[2])) }, { id: 2, ...(await first(BOX[3])) }]);
+    await board.move("touch", await centre(BOX[2]), 1);
     await board.frame();
     assert.ok(await board.tileAt(BOX[2]), "the held tile follows the first finger on");
-    await board.touch("touchEnd", []);
+    await board.release("touch", 1);
+    await board.page.touch("up", 2, await centre(BOX[3]));
+    await board.frame();
     assert.ok(await board.tileAt(BOX[2]), "and is put down where it lifts");
     assert.equal(await board.shown(WRONG), false, "the plus sign is right in box 2, and nothing else was judged");
     assert.ok(await board.tileAt(other), "the other tile never moved");
   }));
 
-test("touch: a cancelled touch sends the held tile home", { timeout: 60000 }, () =>
+test("touch: a cancelled touch sends the held tile home", { timeout: 60000, skip: cannot("touchCancel") }, () =>
   onPage({ touch: true }, async (board) => {
     const tile = home(9, 2);
     await board.hold("touch", tile, BOX[3]);
     await board.frame();
     assert.ok(await board.tileAt(BOX[3]), "the tile follows the finger");
-    await board.touch("touchCancel", []);
+    await board.page.touch("cancel", 1, board.held);
     await board.frame();  // like a move, the cancel reaches the page with a frame
     assert.ok(await board.tileAt(tile), "a cancelled touch puts it home");
     assert.equal(await board.tileAt(BOX[3]), false, "not where the finger was");
@@ -154,22 +151,12 @@ test("touch: a cancelled touch sends the held tile home", { timeout: 60000 }, ()
 
 test("mouse: the board's close box ends the game, the page says so and starts it again", { timeout: 60000 }, () =>
   onPage({}, async (board) => {
-    const centre = (selector) => board.page.eval(`(() => {
-      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-    })()`);
-    const click = async (point) => {
-      await board.mouse("mouseMoved", point);
-      await board.mouse("mousePressed", point, 1);
-      await board.mouse("mouseReleased", point, 0);
-    };
-    await click(await centre(`.window[data-caption="${BOARD}"] .close`));
-    await board.page.waitFor("!document.getElementById('ended').hidden");
+    await board.tapElement("mouse", `.window[data-caption="${BOARD}"] .close`);
+    await board.waitFor("!document.getElementById('ended').hidden");
     assert.equal(await board.page.eval("document.querySelectorAll('.window').length"), 0, "no window is left");
     assert.equal(await board.page.eval("document.getElementById('desk').hidden"), true, "the desk is gone");
-    const reloaded = new Promise((resolve) => { const off = board.page.on("Page.loadEventFired", () => { off(); resolve(); }); });
-    await click(await centre("#restart"));
-    await reloaded;
-    await board.page.waitFor(`document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
+    await board.page.eval("window.endedPage = true");
+    await board.tapElement("mouse", "#restart");
+    await board.afterReload(`!window.endedPage && document.querySelector('.window[data-caption="${BOARD}"]:not([hidden])')`);
     assert.ok(await board.problem(), "a new game is on the board");
   }));

@@ -1,64 +1,17 @@
-// Headless Chromium for the page's checks, with no npm package: a static server for the
-// built page on 127.0.0.1, and the browser driven over the DevTools protocol through a
+// Headless Chromium over the DevTools protocol, with no npm package, for the page's
+// checks (through chromium.mjs) and its benchmark: driven through a
 // pipe (--remote-debugging-pipe: NUL-framed JSON on file descriptors 3 and 4). The
 // browser gets a fresh profile, and its home and caches point into it, so that it writes
 // nothing anywhere else.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { readFile } from "node:fs/promises";
-import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm", ".woff2": "font/woff2", ".png": "image/png",
-  ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
-};
-
 const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-// The built page's folder, from the command line, once Chromium and the page are both
-// there. `make test` on Debian installs the one and builds the other, so there a missing
-// one fails; elsewhere the check is skipped (exit code 77).
-export function pageDir(fallback = "build/web") {
-  const dir = process.argv[2] ?? fallback;
-  const missing = [];
-  if (!existsSync(CHROMIUM)) missing.push(`Chromium (${CHROMIUM}; CHROMIUM names another)`);
-  if (!existsSync(path.join(dir, "index.html"))) missing.push(`the built page in ${dir} (make web)`);
-  if (missing.length === 0) return dir;
-  const debian = (process.env.PATH ?? "").split(":").some((bin) => existsSync(path.join(bin, "dpkg-query")));
-  console.error(`needs ${missing.join(" and ")}${debian ? "" : "; skipped"}`);
-  process.exit(debian ? 1 : 77);
-}
-
-// Serves `root`, and each folder of `mounts` ({ "/name/": folder }) under its name;
-// `requests` lists every path asked for.
-export async function serve(root, mounts = {}) {
-  const folders = Object.entries({ ...mounts, "/": root }).map(([prefix, folder]) => [prefix, path.resolve(folder)]);
-  const requests = [];
-  const sockets = new Set();
-  const server = createServer(async (request, response) => {
-    const urlPath = decodeURIComponent(new URL(request.url, "http://host").pathname);
-    requests.push(urlPath);
-    const [prefix, folder] = folders.find(([prefix]) => urlPath.startsWith(prefix));  // "/" comes last
-    const rest = urlPath.slice(prefix.length - 1);
-    const file = path.join(folder, rest.endsWith("/") ? rest + "index.html" : rest);
-    if (!file.startsWith(folder + path.sep)) return response.writeHead(403).end();
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" }).end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  server.on("connection", (socket) => { sockets.add(socket); socket.on("close", () => sockets.delete(socket)); });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    requests,
-    close: () => new Promise((resolve) => { for (const socket of sockets) socket.destroy(); server.close(resolve); }),
-  };
+export function missing() {
+  return existsSync(CHROMIUM) ? null : `Chromium (${CHROMIUM}; CHROMIUM names another)`;
 }
 
 export async function launch({ chromium = CHROMIUM } = {}) {
