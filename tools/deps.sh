@@ -16,7 +16,11 @@ test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
 # The web page: Debian's Emscripten and the Node it runs on, fonttools and brotli to cut
 # the fonts down to woff2, and Chromium, in which the page's checks run it.
 web_pkgs=(emscripten nodejs fonttools python3-brotli chromium)
-test_pkgs+=("${web_pkgs[@]}")
+# The same checks in the other two engines a child's browser may have: Firefox, driven
+# through its own remote protocol, and WebKit, the engine of every browser on an iPad,
+# as WebKitGTK's MiniBrowser driven by its WebDriver.
+engine_pkgs=(firefox-esr webkit2gtk-driver)
+test_pkgs+=("${web_pkgs[@]}" "${engine_pkgs[@]}")
 # make web also configures the desktop build, whose icon tool draws the page's icons;
 # that looks for the test and benchmark libraries.
 web_configure_pkgs=(googletest libgtest-dev libbenchmark-dev)
