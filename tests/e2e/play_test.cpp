@@ -45,7 +45,7 @@ Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
 }
 
 bool HaveTools() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xwininfo", "xprop", "xdpyinfo", "xrdb"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xrdb"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
     return true;
 }
@@ -69,7 +69,7 @@ protected:
     PlayTest() : x(GetParam().size, GetParam().resources) {}
 
     void SetUp() override {
-        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, ImageMagick, x11-utils and x11-xserver-utils";
+        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and x11-xserver-utils";
         ASSERT_TRUE(x.ok()) << "could not start Xvfb with openbox: " << x.failure();
         program = x.start({PIYOPOKO_BINARY});
     }
