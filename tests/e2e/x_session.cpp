@@ -136,11 +136,11 @@ void XSession::drag(Point from, Point to, int button) {
     run(command);
 }
 
-bool XSession::waitFor(const std::function<bool(const Shot&)>& done, double seconds) {
+bool XSession::waitFor(const std::function<bool(const Shot&)>& done, double seconds, double interval) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (done(screenshot())) return true;
-        pause(0.1);
+        pause(interval);
     }
     return false;
 }

@@ -68,8 +68,9 @@ public:
     // Press at `from`, move there in small steps, release at `to`, as a hand does.
     void drag(Point from, Point to, int button = 1);
 
-    // Polls `done` with fresh screenshots until it holds or `seconds` pass.
-    bool waitFor(const std::function<bool(const Shot&)>& done, double seconds = 20);
+    // Polls `done` with fresh screenshots, `interval` seconds apart, until it holds or
+    // `seconds` pass. With no interval it catches what lasts only a moment.
+    bool waitFor(const std::function<bool(const Shot&)>& done, double seconds = 20, double interval = 0.1);
 
     const Shot& lastShot() const { return last_; }
 
