@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "tests/harness/x_windows.h"
+
 namespace bench {
 
 namespace {
@@ -20,19 +22,6 @@ bool xFailed = false;
 int noteXError(Display*, XErrorEvent*) {
     xFailed = true;
     return 0;
-}
-
-std::optional<unsigned long> cardinalProperty(Display* display, Window window, Atom property) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::optional<unsigned long> value;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
-                           &data) == Success && data && count == 1 && format == 32)
-        value = *reinterpret_cast<unsigned long*>(data);
-    if (data) XFree(data);
-    return value;
 }
 
 }  // namespace
@@ -93,30 +82,15 @@ void XDisplay::movePointer(int x, int y) {
     XSync(display, False);
 }
 
-// Top-level windows are the root's children, or their children once the window
-// manager has put a frame around them.
 unsigned long XDisplay::findWindow(pid_t pid, int width, int height) {
     Display* display = X(connection_);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    std::vector<Window> pending{DefaultRootWindow(display)};
-    for (int depth = 0; depth < 2; ++depth) {
-        std::vector<Window> next;
-        for (Window parent : pending) {
-            Window root = 0, up = 0, *children = nullptr;
-            unsigned count = 0;
-            if (!XQueryTree(display, parent, &root, &up, &children, &count)) continue;
-            next.insert(next.end(), children, children + count);
-            if (children) XFree(children);
-        }
-        for (Window window : next) {
-            if (cardinalProperty(display, window, pidAtom) != static_cast<unsigned long>(pid)) continue;
-            XWindowAttributes attributes;
-            xFailed = false;
-            if (XGetWindowAttributes(display, window, &attributes) && !xFailed && attributes.width == width &&
-                attributes.height == height)
-                return window;
-        }
-        pending = std::move(next);
+    for (Window window : harness::TopLevelWindows(display)) {
+        if (harness::Cardinals(display, window, "_NET_WM_PID") != std::vector{static_cast<unsigned long>(pid)}) continue;
+        XWindowAttributes attributes;
+        xFailed = false;
+        if (XGetWindowAttributes(display, window, &attributes) && !xFailed && attributes.width == width &&
+            attributes.height == height)
+            return window;
     }
     return 0;
 }

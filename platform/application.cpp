@@ -109,7 +109,7 @@ void Application::dispatch(const Event& event) {
     if (!form) return;
     switch (event.type) {
     case EventType::CloseBox: closeRequested(*form); break;
-    case EventType::Expose: form->invalidate(); break;
+    case EventType::Expose: form->exposed(); break;
     case EventType::FrameChanged: form->frameChanged(event.client, event.frame); break;
     default: break;
     }

@@ -262,19 +262,22 @@ void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     drawn_.push_back(inside);
 }
 
-// One present for the repainted areas and the lines drawn outside them. A hidden form
-// keeps its invalid areas until it is shown.
+// One present for the repainted areas and the lines drawn outside them, or for all of
+// the surface once the window system has lost what it showed: the lines drawn on it are
+// in no control, so repainting would wipe them. A hidden form keeps its invalid areas
+// until it is shown.
 void Form::paintAndPresent() {
-    if (!visible_ || (invalid_.empty() && drawn_.empty())) return;
+    if (!visible_ || (invalid_.empty() && drawn_.empty() && !exposed_)) return;
     for (const Rect& area : invalid_) paintArea(area);
-    std::vector<Rect> shown = invalid_;
+    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : invalid_;
     for (const Rect& line : drawn_)
-        if (std::none_of(invalid_.begin(), invalid_.end(), [&](Rect area) { return contains(area, line); }))
+        if (std::none_of(shown.begin(), shown.end(), [&](Rect area) { return contains(area, line); }))
             shown.push_back(line);
     for (Rect& rect : shown) rect = scaled(rect, scale_);
     app_.backend().present(id_, surface_, shown);
     invalid_.clear();
     drawn_.clear();
+    exposed_ = false;
 }
 
 void Form::paintArea(Rect area) {

@@ -1,7 +1,8 @@
 // A top-level window: caption, outer frame position and size, colour, default font,
 // icon, frame style, visibility and an owner. It keeps its client area as an image,
 // repaints invalid areas from its colour and its controls, and hands the result to
-// the display. Forms are created hidden; the first one created is the main window.
+// the display, and hands it again when the display has lost it. Forms are created
+// hidden; the first one created is the main window.
 #pragma once
 
 #include <functional>
@@ -123,6 +124,9 @@ public:
     int windowHandle() const { return id_; }
     // The window manager moved or resized the window: `client` is the new client area on screen.
     void frameChanged(Rect client, FrameInsets frame);
+    // The window system lost some of what the window showed: the surface goes to the
+    // screen again as it is, lines included, with the next present.
+    void exposed() { exposed_ = true; }
     void controlCreated(Control& control);
     void controlDestroyed(Control& control);
 
@@ -155,6 +159,7 @@ private:
     Image surface_;
     std::vector<Rect> invalid_;  // kept apart from each other: each pixel is repainted once
     std::vector<Rect> drawn_;
+    bool exposed_ = false;  // the whole surface goes with the next present
     bool showPending_ = false;  // shown, and onShow not run yet
     std::vector<Control*> controls_;
 };

@@ -41,7 +41,7 @@ public:
 
     // The window's close box: ends the loop for the main form, hides any other.
     void closeBox(Form& form);
-    // A covering window going away: the whole form is repainted.
+    // A covering window going away: the form's pixels are presented again as they are.
     void expose(Form& form);
     // The display asks for another scale, as a web page turned or zoomed does.
     void changeScale(int scale);

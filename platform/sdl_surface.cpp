@@ -32,8 +32,8 @@ bool copyToSurface(const Image& image, Rect area, SDL_Surface& surface) {
 
 // The window system asks for a repaint (Expose) when a window is mapped or uncovered. A
 // present of the whole window answers every such request sent before it, so they are
-// dropped rather than repainting it all again and erasing the lines just drawn. The
-// present has waited for the window system, so those requests are in by now.
+// dropped rather than answered with the whole window once more each. The present has
+// waited for the window system, so those requests are in by now.
 void dropAnsweredExposes(SDL_Window* window) {
     SDL_PumpEvents();
     Uint32 id = SDL_GetWindowID(window);

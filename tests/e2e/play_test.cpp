@@ -2,9 +2,11 @@
 // events only, and every judgement made from screenshots. Waits for what it can see,
 // with generous limits; on failure it says what it saw and keeps the screenshot. Played
 // once on an ordinary screen and once on one that asks for 200 % (Xft.dpi 192), where
-// every layout pixel is two screen pixels each way.
+// every layout pixel is two screen pixels each way; and a wrong drop once more with no
+// window manager at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,7 @@ Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
 }
 
 bool HaveTools() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xwininfo", "xprop", "xdpyinfo", "xrdb"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xrdb"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
     return true;
 }
@@ -64,13 +66,13 @@ const Screen kScreens[] = {
     {"at_192_dpi", 2, {1600, 1000}, "Xft.dpi: 192\n"},
 };
 
-class PlayTest : public ::testing::TestWithParam<Screen> {
+class Player : public ::testing::Test {
 protected:
-    PlayTest() : x(GetParam().size, GetParam().resources) {}
+    Player(const Screen& screen, WindowManager manager) : screen_(screen), x(screen.size, screen.resources, manager) {}
 
     void SetUp() override {
-        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, ImageMagick, x11-utils and x11-xserver-utils";
-        ASSERT_TRUE(x.ok()) << "could not start Xvfb with openbox: " << x.failure();
+        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and x11-xserver-utils";
+        ASSERT_TRUE(x.ok()) << "could not start Xvfb: " << x.failure();
         program = x.start({PIYOPOKO_BINARY});
     }
 
@@ -99,8 +101,8 @@ protected:
     }
 
     // The screen pixel at the top-left of a layout point's block in a window's client area.
-    static Point On(const WindowInfo& window, Point layout) {
-        return window.client + Point{layout.x * GetParam().scale, layout.y * GetParam().scale};
+    Point On(const WindowInfo& window, Point layout) const {
+        return window.client + Point{layout.x * screen_.scale, layout.y * screen_.scale};
     }
     Point OnBoard(int left, int top) const { return On(board, {left, top}); }
 
@@ -136,12 +138,18 @@ protected:
         x.release();
     }
 
+    const Screen screen_;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     XSession x;
     harness::Process program;
     WindowInfo board;
     const Point redInk = FirstPixelOf(pictures::RedApple(), kAppleRed);
     const Point greenInk = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
+};
+
+class PlayTest : public Player, public ::testing::WithParamInterface<Screen> {
+protected:
+    PlayTest() : Player(GetParam(), WindowManager::Openbox) {}
 };
 
 TEST_P(PlayTest, AChildPlaysTheGame) {
@@ -204,6 +212,52 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayTest, ::testing::ValuesIn(kScreens), test_support::ParamName{});
+
+// With no window manager, a window going away leaves the one under it to repaint what it
+// uncovered, told only that it was uncovered.
+class BareDisplay : public Player {
+protected:
+    BareDisplay() : Player(kScreens[0], WindowManager::NoneRunning) {}
+
+    // How many of the grid's lines the shot does not show at their midpoints.
+    int LinesMissing(const Shot& shot) const {
+        int missing = 0;
+        for (const facts::Line& line : facts::kGridLines)
+            missing += shot.at(OnBoard((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2)) != kWhite;
+        return missing;
+    }
+};
+
+TEST_F(BareDisplay, TheBoxLinesStayWhenTheMaroonWindowGoes) {
+    board = Window(std::string(facts::kMainWindow.caption));
+    int a = 0;
+    Expect("the board with its boxes and apples", [&](const Shot& shot) {
+        a = ReadProblem(shot).first;
+        return LinesMissing(shot) == 0 && a >= 1;
+    });
+    const int wrong = a % 9 + 1;
+    DragDigit(wrong, FirstRowHome(wrong), {80, 100});
+    const WindowInfo maroon = Window(std::string(facts::kFeedbackWindows[1].caption));
+    Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
+
+    // A point of the board under the maroon window: it turns green once the board has
+    // answered the uncovering, and the next tick, up to half a second later, would
+    // draw the lines again, so the shots follow each other with no pause.
+    const int left = std::max(board.client.x, maroon.client.x);
+    const int right = std::min(board.client.x + board.width, maroon.client.x + maroon.width);
+    const int top = std::max(board.client.y, maroon.client.y);
+    const int bottom = std::min(board.client.y + board.height, maroon.client.y + maroon.height);
+    if (left >= right || top >= bottom) Fail("the maroon window does not lie over the board");
+    const Point uncovered{(left + right) / 2, (top + bottom) / 2};
+    const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
+    x.moveTo(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
+    x.press();
+    x.release();
+    if (!x.waitFor([&](const Shot& shot) { return shot.at(uncovered) == kBoardGreen; }, 20, 0))
+        Fail("did not see the board where the maroon window was");
+    if (const int missing = LinesMissing(x.lastShot()); missing > 0)
+        Fail(std::to_string(missing) + " of the box lines gone with the maroon window");
+}
 
 }  // namespace
 }  // namespace e2e

@@ -1,24 +1,32 @@
 #include "x_session.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "tests/harness/drag_path.h"
+#include "tests/harness/x_windows.h"
 
 namespace e2e {
 
 namespace {
 
+Display* X(void* connection) { return static_cast<Display*>(connection); }
+
+// Windows come and go while we look: one gone is simply not found.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-// The number after `label` on the line that holds it, e.g. "Width: 464".
-int numberAfter(const std::string& text, const std::string& label) {
-    const auto at = text.find(label);
-    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + label.size());
+// One 8-bit channel of a pixel, by its mask in the image.
+std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
+    return mask == 0 ? 0 : static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
 }
 
 }  // namespace
@@ -36,9 +44,19 @@ bool Shot::save(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
-XSession::XSession(harness::ScreenSize screen, const std::string& resources) : xvfb_(screen) {
-    ok_ = xvfb_.ok() && xvfb_.startWindowManager();
+XSession::XSession(harness::ScreenSize screen, const std::string& resources, WindowManager manager)
+    : xvfb_(screen) {
+    ok_ = xvfb_.ok() && (manager == WindowManager::NoneRunning || xvfb_.startWindowManager());
+    if (ok_) {
+        XSetErrorHandler(ignoreXError);
+        connection_ = XOpenDisplay(display().c_str());
+        ok_ = connection_ != nullptr;
+    }
     if (ok_ && !resources.empty()) ok_ = loadResources(resources);
+}
+
+XSession::~XSession() {
+    if (connection_) XCloseDisplay(X(connection_));
 }
 
 bool XSession::loadResources(const std::string& resources) {
@@ -52,53 +70,45 @@ harness::Process XSession::start(const std::vector<std::string>& argv) { return 
 
 int XSession::run(const std::string& command) { return std::system(("DISPLAY=" + display() + " " + command).c_str()); }
 
-std::string XSession::output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(("DISPLAY=" + display() + " " + command).c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
+// The root window's image holds every window on it, as they are on the screen.
 Shot XSession::screenshot() {
-    const std::string ppm = output("import -window root -depth 8 ppm:- 2>/dev/null");
-    std::istringstream in(ppm);
-    std::string magic;
-    int maxValue = 0;
+    Display* display = X(connection_);
+    const Window root = DefaultRootWindow(display);
     Shot shot;
-    in >> magic >> shot.width >> shot.height >> maxValue;
-    in.get();
-    if (magic != "P6" || maxValue != 255) return last_;
-    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
-    in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+    shot.width = DisplayWidth(display, DefaultScreen(display));
+    shot.height = DisplayHeight(display, DefaultScreen(display));
+    XImage* image = XGetImage(display, root, 0, 0, shot.width, shot.height, AllPlanes, ZPixmap);
+    if (!image) return last_;
+    shot.rgb.reserve(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            shot.rgb.insert(shot.rgb.end(), {Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                                             Channel(pixel, image->blue_mask)});
+        }
+    XDestroyImage(image);
     last_ = shot;
     return shot;
 }
 
 std::optional<WindowInfo> XSession::window(const std::string& title) {
-    const std::string tree = output("xwininfo -root -tree");
-    const auto at = tree.find("\"" + title + "\":");
-    if (at == std::string::npos) return std::nullopt;
-    const auto lineStart = tree.rfind('\n', at) + 1;
-    std::istringstream line(tree.substr(lineStart, at - lineStart));
-    std::string id;
-    line >> id;
-    const std::string info = output("xwininfo -id " + id);
-    const std::string frame = output("xprop -id " + id + " _NET_FRAME_EXTENTS");
+    Display* display = X(connection_);
+    const Window found = harness::WindowTitled(display, title);
+    XWindowAttributes attributes;
+    if (!found || !XGetWindowAttributes(display, found, &attributes)) return std::nullopt;
     WindowInfo window;
-    window.viewable = info.find("IsViewable") != std::string::npos;
-    window.client = {numberAfter(info, "Absolute upper-left X:"), numberAfter(info, "Absolute upper-left Y:")};
-    window.width = numberAfter(info, "Width:");
-    window.height = numberAfter(info, "Height:");
-    int left = 0, right = 0, top = 0, bottom = 0;
-    const auto equals = frame.find('=');
-    if (equals != std::string::npos)
-        std::sscanf(frame.c_str() + equals + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom);
-    window.frameRight = right;
-    window.frameTop = top;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, found, attributes.root, 0, 0, &window.client.x, &window.client.y, &child))
+        return std::nullopt;
+    window.viewable = attributes.map_state == IsViewable;
+    window.width = attributes.width;
+    window.height = attributes.height;
+    // Left, right, top, bottom; none without a window manager.
+    const std::vector<unsigned long> frame = harness::Cardinals(display, found, "_NET_FRAME_EXTENTS");
+    if (frame.size() == 4) {
+        window.frameRight = static_cast<int>(frame[1]);
+        window.frameTop = static_cast<int>(frame[2]);
+    }
     return window;
 }
 
@@ -126,11 +136,11 @@ void XSession::drag(Point from, Point to, int button) {
     run(command);
 }
 
-bool XSession::waitFor(const std::function<bool(const Shot&)>& done, double seconds) {
+bool XSession::waitFor(const std::function<bool(const Shot&)>& done, double seconds, double interval) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (done(screenshot())) return true;
-        pause(0.1);
+        pause(interval);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 // A private X display for playing the real program: Xvfb with the openbox window
-// manager, real pointer events through xdotool, screenshots through ImageMagick.
+// manager or none, real pointer events through xdotool, windows and screenshots read
+// with Xlib, whatever the locale.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     bool save(const std::string& path) const;  // as PPM
 };
 
+enum class WindowManager { Openbox, NoneRunning };
+
 struct WindowInfo {
     bool viewable = false;
     Point client;  // the client area's top-left corner on the screen
@@ -37,10 +40,12 @@ struct WindowInfo {
 
 class XSession {
 public:
-    // Starts a private Xvfb of that size with openbox on it, and loads `resources` (X
-    // resource lines such as "Xft.dpi: 192", as xrdb takes them) into it, if any; check
-    // ok() after.
-    explicit XSession(harness::ScreenSize screen = {}, const std::string& resources = "");
+    // Starts a private Xvfb of that size with the window manager on it, and loads
+    // `resources` (X resource lines such as "Xft.dpi: 192", as xrdb takes them) into it,
+    // if any; check ok() after.
+    explicit XSession(harness::ScreenSize screen = {}, const std::string& resources = "",
+                      WindowManager manager = WindowManager::Openbox);
+    ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
@@ -52,6 +57,7 @@ public:
     harness::Process start(const std::vector<std::string>& argv);
 
     Shot screenshot();
+    // The window with that title (UTF-8), as the window system has it now.
     std::optional<WindowInfo> window(const std::string& title);
     // The window once it is viewable, looking for it until `seconds` pass.
     std::optional<WindowInfo> waitForWindow(const std::string& title, double seconds = 20);
@@ -62,17 +68,18 @@ public:
     // Press at `from`, move there in small steps, release at `to`, as a hand does.
     void drag(Point from, Point to, int button = 1);
 
-    // Polls `done` with fresh screenshots until it holds or `seconds` pass.
-    bool waitFor(const std::function<bool(const Shot&)>& done, double seconds = 20);
+    // Polls `done` with fresh screenshots, `interval` seconds apart, until it holds or
+    // `seconds` pass. With no interval it catches what lasts only a moment.
+    bool waitFor(const std::function<bool(const Shot&)>& done, double seconds = 20, double interval = 0.1);
 
     const Shot& lastShot() const { return last_; }
 
 private:
     bool loadResources(const std::string& resources);
     int run(const std::string& command);
-    std::string output(const std::string& command);
 
     harness::PrivateXvfb xvfb_;
+    void* connection_ = nullptr;  // Display*
     bool ok_ = false;
     Shot last_;
 };

@@ -25,13 +25,12 @@ char Digit(int value) { return static_cast<char>('0' + value); }
 
 // Whether a tile showing `symbol`, let go with its top-left corner at `corner` in the
 // problem a + b, is judged wrong. The judge goes by the tile's symbol, not by which tiles
-// share its Left; a tile with no pixel left on the board goes home first, and no home
+// share its Left; a tile whose centre lies off the board goes home first, and no home
 // lies in a box.
 bool JudgedWrong(char symbol, Point corner, int a, int b) {
     namespace facts = board_facts;
-    const bool onBoard = corner.x + facts::kControlSize > 0 && corner.x < facts::kClientWidth &&
-                         corner.y + facts::kControlSize > 0 && corner.y < facts::kClientHeight;
-    if (!onBoard) return false;
+    const Point centre = corner + Point{facts::kControlSize / 2, facts::kControlSize / 2};
+    if (!platform::Rect{0, 0, facts::kClientWidth, facts::kClientHeight}.contains(centre)) return false;
     for (const facts::DropZone& zone : facts::kDropZones) {
         if (zone.leftMin < corner.x && corner.x < zone.leftMax && zone.topMin < corner.y && corner.y < zone.topMax)
             return symbol != ExpectedSymbol(zone.expects, a, b);

@@ -15,6 +15,9 @@ namespace {
 namespace facts = board_facts;
 using platform::Rect;
 
+// How much of a tile, each way, stays on the board wherever it was let go.
+constexpr int kCornerInReach = 16;
+
 bool IsFlag(int value) { return value == 0 || value == 1; }
 
 bool IsTile(const platform::Control* control) {
@@ -71,7 +74,7 @@ std::string GameVariablesBroken(const game::GameState& s) {
 
 bool WithinReach(game::Tile tile) {
     const Rect area = intersection(ui::Form1->tile(tile).bounds(), {0, 0, facts::kClientWidth, facts::kClientHeight});
-    return !area.empty() && LeavesAGap(area, CoversOf(area));
+    return area.width >= kCornerInReach && area.height >= kCornerInReach && LeavesAGap(area, CoversOf(area));
 }
 
 std::string BrokenInvariant(const HeadlessProgram& program) {

@@ -11,9 +11,9 @@ namespace reliability {
 // picked up. Returns the first broken rule, or an empty string when all hold.
 std::string BrokenInvariant(const HeadlessProgram& program);
 
-// Whether a press could pick the tile up: some pixel of it lies inside the board's client
-// area and no control that is not a tile lies over that pixel. Tiles over it can be moved
-// away, and the feedback windows closed.
+// Whether the tile can be seen and picked up: a corner of at least 16 x 16 pixels of it
+// lies inside the board's client area, and some pixel of that is under no control that is
+// not a tile. Tiles over it can be moved away, and the feedback windows closed.
 bool WithinReach(game::Tile tile);
 
 }  // namespace reliability

@@ -28,8 +28,8 @@ TEST_F(GameTest, PressAndReleaseAtHomeOnlyRedrawsTheGrid) {
     EXPECT_EQ(state.DropTop, 232);
 }
 
-// A released tile with no pixel left in the 464 x 281 client area goes home;
-// one with any pixel inside stays where it is.
+// A released tile whose centre pixel (16, 16 from its corner) lies off the 464 x 281
+// client area goes home; one whose centre is on it stays where it is.
 struct ReachCase {
     const char* name;
     int left, top;
@@ -57,11 +57,12 @@ TEST_P(ReleaseOutsideTest, TileOutOfReachGoesHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, ReleaseOutsideTest,
-    ::testing::Values(ReachCase{"left_one_pixel_in", -32, 100, true}, ReachCase{"left_out", -33, 100, false},
-                      ReachCase{"right_one_pixel_in", 463, 100, true}, ReachCase{"right_out", 464, 100, false},
-                      ReachCase{"top_one_pixel_in", 100, -32, true}, ReachCase{"top_out", 100, -33, false},
-                      ReachCase{"bottom_one_pixel_in", 100, 280, true}, ReachCase{"bottom_out", 100, 281, false},
-                      ReachCase{"far_away", -5000, 9000, false}),
+    ::testing::Values(ReachCase{"left_centre_in", -16, 100, true}, ReachCase{"left_centre_out", -17, 100, false},
+                      ReachCase{"right_centre_in", 447, 100, true}, ReachCase{"right_centre_out", 448, 100, false},
+                      ReachCase{"top_centre_in", 100, -16, true}, ReachCase{"top_centre_out", 100, -17, false},
+                      ReachCase{"bottom_centre_in", 100, 264, true}, ReachCase{"bottom_centre_out", 100, 265, false},
+                      ReachCase{"bottom_right_centre_in", 447, 264, true}, ReachCase{"top_left_centre_out", -17, -17, false},
+                      ReachCase{"two_columns_left_in", 462, 100, false}, ReachCase{"far_away", -5000, 9000, false}),
     test_support::ParamName{});
 
 TEST_F(GameTest, AnyTileFollowsThePointer) {

@@ -3,8 +3,14 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <utility>
 
 namespace harness {
@@ -56,7 +62,34 @@ bool HasWindowManager(Display* display, Atom check) {
     return found;
 }
 
+std::string LockPath(const std::string& display) { return "/tmp/.X" + display.substr(1) + "-lock"; }
+std::string SocketPath(const std::string& display) { return "/tmp/.X11-unix/X" + display.substr(1); }
+
+// Whether a lock file is there naming a process that has ended.
+bool StaleLock(const std::string& path) {
+    long owner = 0;
+    return std::ifstream(path) >> owner && owner > 0 && kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH;
+}
+
+// Whether a socket file is there with no one listening on it.
+bool AbandonedSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool refused = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                         errno == ECONNREFUSED;
+    close(fd);
+    return refused;
+}
+
 }  // namespace
+
+bool LeftBehind(const std::string& display) {
+    return StaleLock(LockPath(display)) || AbandonedSocket(SocketPath(display));
+}
 
 PrivateXvfb::PrivateXvfb(ScreenSize screen, double patience) {
     int fds[2] = {-1, -1};
@@ -74,6 +107,17 @@ PrivateXvfb::PrivateXvfb(ScreenSize screen, double patience) {
     }
     const Ended end = server_.stop();
     failure_ = "Xvfb did not start: " + (end.errorOutput.empty() ? "it said nothing" : end.errorOutput);
+}
+
+// A server that is killed cannot remove its lock file (where it made one: with -displayfd
+// Xvfb makes none) and its socket, as it does when it is let end. Only what no running
+// server holds goes: another may have taken the display number since.
+PrivateXvfb::~PrivateXvfb() {
+    windowManager_.reset();
+    server_.stop();
+    if (!ok()) return;
+    if (StaleLock(LockPath(name_))) unlink(LockPath(name_).c_str());
+    if (AbandonedSocket(SocketPath(name_))) unlink(SocketPath(name_).c_str());
 }
 
 Launch PrivateXvfb::on(Launch launch) const {

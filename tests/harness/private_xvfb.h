@@ -20,6 +20,8 @@ class PrivateXvfb {
 public:
     // Waits for the server to be ready, at most `patience` seconds; check ok() after.
     explicit PrivateXvfb(ScreenSize screen = {}, double patience = 30);
+    // Stops the server if it still runs, and removes what it left behind if it was killed.
+    ~PrivateXvfb();
     PrivateXvfb(const PrivateXvfb&) = delete;
     PrivateXvfb& operator=(const PrivateXvfb&) = delete;
 
@@ -27,7 +29,8 @@ public:
     const std::string& name() const { return name_; }  // ":N", for DISPLAY
     // What went wrong, with Xvfb's own error output; empty while all is well.
     const std::string& failure() const { return failure_; }
-    // The server itself, for taking it away under a running program.
+    // The server itself, for taking it away under a running program: its leftovers go
+    // with this object.
     Process& server() { return server_; }
 
     // Starts openbox and waits until it manages windows, at most `patience` seconds.
@@ -41,5 +44,8 @@ private:
     std::string name_;
     std::string failure_;
 };
+
+// Whether the display (":N") has a lock file or a socket that no running server holds.
+bool LeftBehind(const std::string& display);
 
 }  // namespace harness

@@ -70,12 +70,36 @@ TEST_F(PaintTest, RepaintErasesLinesOnlyWhereItRepaints) {
     }
 }
 
-TEST_F(PaintTest, ExposeRepaintsTheWholeForm) {
+// A control that only counts its paints.
+class PaintCounter final : public Control {
+public:
+    using Control::Control;
+    int paints() const { return paints_; }
+
+protected:
+    void paint(Painter&) const override { ++paints_; }
+
+private:
+    mutable int paints_ = 0;
+};
+
+// The window system lost what the window showed, not the pixels kept for it: they go to
+// the screen again as they are, lines included, and no control is painted anew.
+TEST_F(PaintTest, ExposePresentsTheKeptPixelsLinesIncluded) {
+    PaintCounter counter(main);
+    counter.setBounds({0, 0, 464, 281});
+    driver().settle();
+    ASSERT_EQ(counter.paints(), 1);
     drawLine({0, 10}, {464, 10});
     drawLine({0, 270}, {464, 270});
+    driver().settle();
+
     driver().expose(main);
-    EXPECT_EQ(at(5, 10), kBoard.pixel());
-    EXPECT_EQ(at(460, 270), kBoard.pixel());
+
+    EXPECT_EQ(at(5, 10), kWhite.pixel());
+    EXPECT_EQ(at(460, 270), kWhite.pixel());
+    EXPECT_EQ(driver().lastPresent(main), (std::vector<Rect>{{0, 0, 464, 281}}));
+    EXPECT_EQ(counter.paints(), 1);
 }
 
 TEST_F(PaintTest, PictureTransparencyShowsTheFormColour) {

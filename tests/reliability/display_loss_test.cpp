@@ -1,8 +1,11 @@
 // The display going away under the running program, as when an X server dies or the
-// session ends: the program ends with one line and status 1, with no hang and no core.
+// session ends: the program ends with one line and status 1, with no hang and no core;
+// the killed server leaves nothing behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <optional>
 
 #include "param_name.h"
 #include "tests/harness/private_xvfb.h"
@@ -32,18 +35,18 @@ const LossCase kLosses[] = {
 class DisplayLoss : public ::testing::TestWithParam<LossCase> {};
 
 TEST_P(DisplayLoss, TheProgramEndsWithOneLineAndStatus1) {
-    harness::PrivateXvfb x;
-    ASSERT_TRUE(x.ok()) << x.failure();
-    Process program({PIYOPOKO_BINARY}, x.on(Launch()
+    std::optional<harness::PrivateXvfb> x(std::in_place);
+    ASSERT_TRUE(x->ok()) << x->failure();
+    Process program({PIYOPOKO_BINARY}, x->on(Launch()
                                                 .env("WAYLAND_DISPLAY", std::nullopt)
                                                 .env("SDL_VIDEODRIVER", std::nullopt)
                                                 .captureErrorOutput()));
     Process board({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(program.pid())},
-                  x.on(Launch().hideOutput()));
+                  x->on(Launch().hideOutput()));
     const std::optional<Ended> found = board.wait(kPatience);
     ASSERT_TRUE(found && found->succeeded()) << "the board never came up";
 
-    kill(x.server().pid(), GetParam().signal);
+    kill(x->server().pid(), GetParam().signal);
     const std::optional<Ended> end = program.wait(kPatience);
 
     ASSERT_TRUE(end) << "the program hangs without its display";
@@ -51,6 +54,10 @@ TEST_P(DisplayLoss, TheProgramEndsWithOneLineAndStatus1) {
     EXPECT_EQ(end->status, 1);
     ASSERT_EQ(end->errorLines().size(), 1u) << end->errorOutput;
     EXPECT_NE(end->errorLines()[0].find("display"), std::string::npos) << end->errorOutput;
+
+    const std::string display = x->name();
+    x.reset();
+    EXPECT_FALSE(harness::LeftBehind(display)) << "the server's lock file or socket is still there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, DisplayLoss, ::testing::ValuesIn(kLosses),
