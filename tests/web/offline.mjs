@@ -51,13 +51,19 @@ test("once visited, the page plays with its server gone, from the worker's copy"
   assert.deepEqual(board.problems, [], "no error or warning in the console");
 });
 
-test("every request of the page and of its worker stays with the page's origin", { skip: cannot("requestLog") }, () => {
+const elsewhere = (who) => {
   const origin = new URL(server.url).origin;
-  const { requests } = board.page;
-  assert.ok(requests.some((r) => r.startsWith("page ") && r.endsWith("/piyopoko.wasm")), "the page's requests are watched");
-  assert.ok(requests.some((r) => r.startsWith("worker ") && r.endsWith("/piyopoko.wasm")), "so are the worker's");
-  assert.deepEqual(requests.filter((r) => !r.split(" ")[1].startsWith(`${origin}/`) && r.split(" ")[1] !== "about:blank"), [],
-                   "nothing went elsewhere");
+  const mine = board.page.requests.filter((r) => r.startsWith(`${who} `)).map((r) => r.slice(who.length + 1));
+  assert.ok(mine.some((url) => url.endsWith("/piyopoko.wasm")), `the ${who}'s requests are watched`);
+  return mine.filter((url) => !url.startsWith(`${origin}/`) && url !== "about:blank");
+};
+
+test("every request of the page stays with the page's origin", { skip: cannot("requestLog") }, () => {
+  assert.deepEqual(elsewhere("page"), [], "nothing went elsewhere");
+});
+
+test("every request of the page's service worker stays with the page's origin", { skip: cannot("requestLog", "workerRequests") }, () => {
+  assert.deepEqual(elsewhere("worker"), [], "nothing went elsewhere");
 });
 
 test("every resource the page loaded came from its origin, as the page itself sees it", async () => {

@@ -7,7 +7,8 @@
 // `cannot`, { capability: "why not" } for what its automation cannot do, of:
 //                     touchCancel    cancel a touch (the page's pointercancel)
 //                     deviceScale    a device pixel ratio other than the screen's 1
-//                     requestLog     see every request, the service worker's among them
+//                     requestLog     see every request of a tab
+//                     workerRequests see every request of a service worker
 //                     networkOff     cut the network, beyond stopping the server
 //                     holdRequests   hold a request of the page's until told to go on
 //                     initScript     run a script in every new document before its own
@@ -31,8 +32,9 @@
 //                                   any other finger down stays where it is
 //   problems                        exceptions, console errors and warnings, and the
 //                                   browser's own complaints (a refused script)
-//   requests                        with a requestLog: "page URL" or "worker URL" for
-//                                   every request asked since the tab was opened
+//   requests                        with a requestLog: "page URL" for every request
+//                                   asked since the tab was opened, and with
+//                                   workerRequests "worker URL" for a worker's
 //   addInitScript(source)           with initScript
 //   holdRequests(urlEndings)        with holdRequests: from now on, holds every request
 //                                   whose URL ends with one of them, from the network
