@@ -81,11 +81,17 @@ export async function launch({ chromium = CHROMIUM } = {}) {
     },
     // A session on any target, such as a service worker, by its id.
     session: (sessionId) => makePage(send, listeners, sessionId),
+    // A tab in a browser context of its own, with no cache, storage or service worker of
+    // any other, gone with the tab.
     async newPage() {
-      const { targetId } = await send("Target.createTarget", { url: "about:blank" });
+      const { browserContextId } = await send("Target.createBrowserContext", { disposeOnDetach: true });
+      const { targetId } = await send("Target.createTarget", { url: "about:blank", browserContextId });
       const { sessionId } = await send("Target.attachToTarget", { targetId, flatten: true });
       const page = makePage(send, listeners, sessionId);
-      page.close = () => send("Target.closeTarget", { targetId });
+      page.close = async () => {
+        await send("Target.closeTarget", { targetId });
+        await send("Target.disposeBrowserContext", { browserContextId });
+      };
       await page.send("Page.enable");
       await page.send("Runtime.enable");
       await page.send("Log.enable");

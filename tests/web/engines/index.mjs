@@ -16,7 +16,9 @@
 //   name            "chromium", "firefox" or "webkit"
 //   cannot          as the module's
 //   newPage({ width, height, dpr = 1, touch = false })
-//                   a fresh tab, its viewport width x height CSS pixels at the ratio
+//                   a fresh tab, its viewport width x height CSS pixels at the ratio,
+//                   in a context of its own: no cache, storage or service worker of
+//                   any other tab, and none left once it closes
 //   close()         ends the browser and removes its profile
 //
 // and a page (a tab) offers:
