@@ -35,7 +35,8 @@ const TICKS = [
 ];
 
 for (const input of ["mouse", "touch"]) {
-  test(`${input}: the problem read from the apples and solved brings the cat, then the next problem`, { timeout: 60000 }, () =>
+  const skip = input === "touch" && cannot("touch");
+  test(`${input}: the problem read from the apples and solved brings the cat, then the next problem`, { timeout: 60000, skip }, () =>
     onPage({ touch: input === "touch" }, async (board) => {
       await board.solve(input);
       assert.equal(await board.shown(WRONG), false, "no tile was wrong");
@@ -62,7 +63,7 @@ for (const input of ["mouse", "touch"]) {
         `the problem of tick 5 (${next.a} + ${next.b}) differs in both numbers from that of tick 4 (${fourth.a} + ${fourth.b})`);
     }));
 
-  test(`${input}: a wrong tile brings up the maroon window, and its OK takes it away`, { timeout: 60000 }, () =>
+  test(`${input}: a wrong tile brings up the maroon window, and its OK takes it away`, { timeout: 60000, skip }, () =>
     onPage({ touch: input === "touch" }, async (board) => {
       const { a } = await board.problem();
       const wrong = (a % 9) + 1;
@@ -112,7 +113,7 @@ test("mouse: where the browser compiles the program's code only in the backgroun
   });
 });
 
-test("touch: a second finger changes nothing while a tile is held", { timeout: 60000 }, () =>
+test("touch: a second finger changes nothing while a tile is held", { timeout: 60000, skip: cannot("touch") }, () =>
   onPage({ touch: true }, async (board) => {
     const aside = { x: 400, y: 100 };  // in no box
     const other = home(5, 1);
@@ -136,7 +137,7 @@ test("touch: a second finger changes nothing while a tile is held", { timeout: 6
     assert.ok(await board.tileAt(other), "the other tile never moved");
   }));
 
-test("touch: a cancelled touch sends the held tile home", { timeout: 60000, skip: cannot("touchCancel") }, () =>
+test("touch: a cancelled touch sends the held tile home", { timeout: 60000, skip: cannot("touch", "touchCancel") }, () =>
   onPage({ touch: true }, async (board) => {
     const tile = home(9, 2);
     await board.hold("touch", tile, BOX[3]);

@@ -5,6 +5,7 @@
 //
 // Each engine's module exports missing(), a text naming what is not installed (or null),
 // `cannot`, { capability: "why not" } for what its automation cannot do, of:
+//                     touch          touch the page with a finger (touch pointer events)
 //                     touchCancel    cancel a touch (the page's pointercancel)
 //                     deviceScale    a device pixel ratio other than the screen's 1
 //                     requestLog     see every request of a tab
@@ -12,6 +13,7 @@
 //                     networkOff     cut the network, beyond stopping the server
 //                     holdRequests   hold a request of the page's until told to go on
 //                     initScript     run a script in every new document before its own
+//                     problems       hear the page's console and the browser's complaints
 // and launch(options), which resolves to a browser:
 //   name            "chromium", "firefox" or "webkit"
 //   cannot          as the module's
