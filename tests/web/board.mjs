@@ -107,8 +107,13 @@ export class Board {
   }
 
   // Exceptions, console errors and warnings, and the browser's own complaints (a refusal
-  // under the page's content security policy among them).
-  get problems() { return this.page.problems; }
+  // under the page's content security policy among them): those the engine heard, and
+  // those the page heard itself (page_problems.js), which an engine that hears no
+  // console leaves to it; an engine that hears both may name one twice.
+  async problems() {
+    const heard = await this.page.eval("window.pageProblems ?? []");
+    return [...this.page.problems, ...heard];
+  }
 
   close() { return this.page.close(); }
 

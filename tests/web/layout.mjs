@@ -89,7 +89,7 @@ for (const viewport of VIEWPORTS) {
       await board.solve("mouse");
       await board.advanceUntil(() => board.shown(RIGHT), 550);
       checkLayout(await board.call(layoutOf), [BOARD, RIGHT, WRONG]);
-      assert.deepEqual(board.problems, [], "no error or warning in the console");
+      assert.deepEqual(await board.problems(), [], "no error or warning in the console");
     } finally {
       await board.close();
     }
@@ -106,7 +106,7 @@ test("a tablet turned from landscape to portrait: the desk follows", { timeout: 
     assert.deepEqual(seen.viewport, [768, 1024], "the viewport turned");
     checkLayout(seen, [BOARD, WRONG]);
     assert.ok(await board.tileAt(BOX[1]), "the board is drawn anew at the new scale");
-    assert.deepEqual(board.problems, [], "no error or warning in the console");
+    assert.deepEqual(await board.problems(), [], "no error or warning in the console");
   } finally {
     await board.close();
   }

@@ -48,7 +48,7 @@ test("once visited, the page plays with its server gone, from the worker's copy"
   await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
   assert.ok(await board.shown(WRONG), "the game plays");
   assert.ok(await board.page.eval(`document.fonts.check('16px "Piyopoko Maru"')`), "with its own fonts");
-  assert.deepEqual(board.problems, [], "no error or warning in the console");
+  assert.deepEqual(await board.problems(), [], "no error or warning in the console");
 });
 
 const elsewhere = (who) => {

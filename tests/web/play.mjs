@@ -16,7 +16,7 @@ async function onPage(options, play) {
   const board = await Board.open(served.browser, served.url, options);
   try {
     await play(board);
-    assert.deepEqual(board.problems, [], "no error or warning in the console");
+    assert.deepEqual(await board.problems(), [], "no error or warning in the console");
   } finally {
     await board.close();
   }
@@ -78,11 +78,10 @@ for (const input of ["mouse", "touch"]) {
     }));
 }
 
-test("mouse: a drop made before the faces of the windows' text are in is judged once they are",
-  { timeout: 60000, skip: cannot("holdRequests") }, async () => {
-  let faces;
-  const holdFaces = async (page) => { faces = await page.holdRequests(["/piyopoko-gothic.woff2", "/piyopoko-maru.woff2"]); };
-  const board = await Board.loading(served.browser, served.url, { beforeLoad: holdFaces });
+test("mouse: a drop made before the faces of the windows' text are in is judged once they are", { timeout: 60000 }, async () => {
+  // A fresh tab has no copy of them, so they come from the server, which holds them back.
+  const faces = served.server.hold(["/piyopoko-gothic.woff2", "/piyopoko-maru.woff2"]);
+  const board = await Board.loading(served.browser, served.url);
   try {
     while (faces.count() < 2) await board.frame();
     const { a } = await board.problem();
@@ -90,27 +89,32 @@ test("mouse: a drop made before the faces of the windows' text are in is judged 
     await board.frame();
     assert.equal(await board.shown(WRONG), false, "nothing is judged before the faces are in");
     assert.equal(await board.tileAt(BOX[1]), false, "nor does the tile move");
-    await faces.go();
+    faces.go();
     await board.waitFor(`!document.querySelector('.window[data-caption="${WRONG}"]').hidden`);
     assert.ok(await board.has(WRONG, { x: 0, y: 0, width: 20, height: 20 }, COLOUR.maroon), "then Form3 comes up for the wrong tile");
     assert.ok(await board.tileAt(BOX[1]), "which lies in box 1");
-    assert.deepEqual(board.problems, [], "no error or warning in the console");
+    assert.deepEqual(await board.problems(), [], "no error or warning in the console");
   } finally {
+    faces.go();
     await board.close();
   }
 });
 
-test("mouse: where the browser compiles the program's code only in the background, the page plays all the same",
-  { timeout: 60000, skip: cannot("initScript") }, () => {
+test("mouse: where the browser compiles the program's code only in the background, the page plays all the same", { timeout: 60000 }, async () => {
   // As browsers did that refused to compile a module of more than 4 KB on the spot.
-  const refuseOnTheSpot = (page) => page.addInitScript(`
+  const stop = served.server.writeIn(`
     for (const name of ["Module", "Instance"])
       WebAssembly[name] = function () { throw new RangeError("WebAssembly." + name + " is disallowed on the main thread"); };`);
-  return onPage({ beforeLoad: refuseOnTheSpot }, async (board) => {
-    const { a } = await board.problem();
-    await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
-    assert.ok(await board.shown(WRONG), "a wrong tile brings up Form3");
-  });
+  try {
+    await onPage({}, async (board) => {
+      const { a } = await board.problem();
+      await board.drag("mouse", home((a % 9) + 1, 1), BOX[1]);
+      assert.ok(await board.shown(WRONG), "a wrong tile brings up Form3");
+      assert.ok(await board.page.eval("WebAssembly.Module.toString().includes('disallowed')"), "in a page that refused it");
+    });
+  } finally {
+    stop();
+  }
 });
 
 test("touch: a second finger changes nothing while a tile is held", { timeout: 60000, skip: cannot("touch") }, () =>

@@ -18,10 +18,11 @@ export function cannot(...capabilities) {
 
 export function servedPage() {
   const root = pageDir("build/web", [driver.missing()]);
-  const served = { browser: null, url: null, root, engine };
+  const served = { browser: null, url: null, server: null, root, engine };
   let server;
   before(async () => {
     server = await serve(root);
+    served.server = server;
     served.url = server.url;
     served.browser = await driver.launch();
   });

@@ -29,7 +29,7 @@ try {
   await board.tapElement("mouse", `.window[data-caption="${BOARD}"] .close`);
   await board.waitFor("!document.getElementById('ended').hidden");
   await board.page.screenshot(shot("end"));
-  assert.deepEqual(board.problems, [], "no error or warning in the console");
+  assert.deepEqual(await board.problems(), [], "no error or warning in the console");
   console.log(`${engine}: the page plays; screenshots ${shot("board")} and ${shot("end")}`);
 } finally {
   await browser.close();

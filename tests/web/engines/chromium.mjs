@@ -14,11 +14,15 @@ export async function launch(options = {}) {
   const workerWatchers = new Set();
   cdp.on("Target.attachedToTarget", async ({ sessionId, targetInfo, waitingForDebugger }) => {
     const session = cdp.session(sessionId);
-    if (targetInfo.type === "service_worker") {
-      session.on("Network.requestWillBeSent", ({ request }) => { for (const watch of workerWatchers) watch(request.url); });
-      await session.send("Network.enable");
+    try {
+      if (targetInfo.type === "service_worker") {
+        session.on("Network.requestWillBeSent", ({ request }) => { for (const watch of workerWatchers) watch(request.url); });
+        await session.send("Network.enable");
+      }
+      if (waitingForDebugger) await session.send("Runtime.runIfWaitingForDebugger");
+    } catch {
+      // Its tab closed, or the browser, while it was starting: nothing left to watch.
     }
-    if (waitingForDebugger) await session.send("Runtime.runIfWaitingForDebugger");
   });
   await cdp.send("Target.setAutoAttach", {
     autoAttach: true, waitForDebuggerOnStart: true, flatten: true, filter: [{ type: "service_worker" }],
@@ -83,19 +87,6 @@ async function openPage(cdp, workerWatchers) {
       }
       fingers.set(id, point);
       return touch(action === "down" ? "touchStart" : "touchMove");
-    },
-    addInitScript: (source) => tab.send("Page.addScriptToEvaluateOnNewDocument", { source }),
-    async holdRequests(urlEndings) {
-      const held = [];
-      // From the network, past the cache and any worker an earlier tab left.
-      await tab.send("Network.setCacheDisabled", { cacheDisabled: true });
-      await tab.send("Network.setBypassServiceWorker", { bypass: true });
-      tab.on("Fetch.requestPaused", ({ requestId }) => { held.push(requestId); });
-      await tab.send("Fetch.enable", { patterns: urlEndings.map((ending) => ({ urlPattern: `*${ending}` })) });
-      return {
-        count: () => held.length,
-        go: async () => { for (const requestId of held.splice(0)) await tab.send("Fetch.continueRequest", { requestId }); },
-      };
     },
     setOffline: (offline) =>
       tab.send("Network.emulateNetworkConditions", { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 }),

@@ -110,9 +110,9 @@ const PREFS = {
   "dom.serviceWorkers.enabled": true,
 };
 
-function makeProfile() {
+function makeProfile(extraPrefs) {
   const profile = mkdtempSync(path.join(tmpdir(), "piyopoko-firefox-"));
-  const prefs = Object.entries(PREFS).map(([name, value]) => `user_pref("${name}", ${JSON.stringify(value)});\n`);
+  const prefs = Object.entries({ ...PREFS, ...extraPrefs }).map(([name, value]) => `user_pref("${name}", ${JSON.stringify(value)});\n`);
   writeFileSync(path.join(profile, "user.js"), prefs.join(""));
   for (const dir of ["home", "config", "cache", "data"]) mkdirSync(path.join(profile, dir));
   return profile;
@@ -148,8 +148,9 @@ function start(firefox, profile, limitMs = 60000) {
   return { child, exited, listening, stderr: () => stderr };
 }
 
-export async function launch({ firefox = FIREFOX } = {}) {
-  const profile = makeProfile();
+// `prefs` adds to the profile's preferences, or overrides them.
+export async function launch({ firefox = FIREFOX, prefs = {} } = {}) {
+  const profile = makeProfile(prefs);
   const browser = start(firefox, profile);
   let bidi;
   try {
@@ -179,8 +180,7 @@ export async function launch({ firefox = FIREFOX } = {}) {
     stderr: browser.stderr,
     // Each tab in a container of its own, with its own cache, storage and service
     // workers, as in a fresh profile: a worker that an earlier tab of the page left
-    // would answer this one's requests, and Firefox cannot send them past it
-    // (holdRequests). Touches need no switch: every tab takes them.
+    // would answer this one's requests. Touches need no switch: every tab takes them.
     async newPage(viewport = {}) {
       const { userContext } = await bidi.send("browser.createUserContext");
       const { context } = await bidi.send("browsingContext.create", { type: "tab", userContext });
@@ -205,7 +205,6 @@ export async function launch({ firefox = FIREFOX } = {}) {
 function makePage(bidi, context, userContext) {
   const problems = [];
   const requests = [];
-  const holders = [];  // { urlEndings, held }, one for each holdRequests()
   const offs = [
     // Exceptions (type "javascript"), console errors and warnings, and the browser's own
     // errors, a refusal under the page's content security policy among them (Firefox
@@ -264,28 +263,6 @@ function makePage(bidi, context, userContext) {
       if (action === "move") return act(finger, "touch", [moveTo(point)]);
       if (action === "up") return act(finger, "touch", [{ type: "pointerUp", button: 0 }]);
       throw new Error(action === "cancel" ? `touch cancel: ${cannot.touchCancel}` : `no touch action "${action}"`);
-    },
-    addInitScript(source) {
-      const functionDeclaration = `() => {\n${source}\n}`;
-      return bidi.send("script.addPreloadScript", { functionDeclaration, contexts: [context] });
-    },
-    // From the first call on, every request of the tab stops at the protocol, which lets
-    // it go on at once unless its URL has an ending asked for: URL patterns match whole
-    // paths, not endings. Held ones come from the network, past the cache.
-    async holdRequests(urlEndings) {
-      const holder = { urlEndings, held: [] };
-      if (holders.push(holder) === 1) {
-        offs.push(bidi.on("network.beforeRequestSent", ({ context: from, isBlocked, request }) => {
-          if (from !== context || !isBlocked) return;
-          const by = holders.find(({ urlEndings }) => urlEndings.some((ending) => request.url.endsWith(ending)));
-          if (by) by.held.push(request.request);
-          else bidi.send("network.continueRequest", { request: request.request }).catch(() => {});
-        }));
-        await bidi.send("network.setCacheBehavior", { cacheBehavior: "bypass", contexts: [context] });
-        await bidi.send("network.addIntercept", { phases: ["beforeRequestSent"], contexts: [context] });
-      }
-      const goOn = (request) => bidi.send("network.continueRequest", { request });
-      return { count: () => holder.held.length, go: () => Promise.all(holder.held.splice(0).map(goOn)) };
     },
     // The tab's requests fail and navigator.onLine turns false; those a service worker
     // makes itself still go out, as Firefox cuts a tab and not a worker.

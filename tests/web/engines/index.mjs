@@ -11,8 +11,6 @@
 //                     requestLog     see every request of a tab
 //                     workerRequests see every request of a service worker
 //                     networkOff     cut the network, beyond stopping the server
-//                     holdRequests   hold a request of the page's until told to go on
-//                     initScript     run a script in every new document before its own
 //                     problems       hear the page's console and the browser's complaints
 // and launch(options), which resolves to a browser:
 //   name            "chromium", "firefox" or "webkit"
@@ -35,15 +33,12 @@
 //   touch(action, id, { x, y })     "down", "move", "up" or "cancel" of finger `id`;
 //                                   any other finger down stays where it is
 //   problems                        exceptions, console errors and warnings, and the
-//                                   browser's own complaints (a refused script)
+//                                   browser's own complaints (a refused script); empty
+//                                   where it cannot hear them, and the checks then rely
+//                                   on the page's own ear (page_problems.js)
 //   requests                        with a requestLog: "page URL" for every request
 //                                   asked since the tab was opened, and with
 //                                   workerRequests "worker URL" for a worker's
-//   addInitScript(source)           with initScript
-//   holdRequests(urlEndings)        with holdRequests: from now on, holds every request
-//                                   whose URL ends with one of them, from the network
-//                                   (past the cache and any service worker); resolves
-//                                   to { count() of those held, go() lets them go on }
 //   setOffline(offline)             with networkOff
 //   close()
 import { existsSync } from "node:fs";

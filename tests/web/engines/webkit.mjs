@@ -35,8 +35,6 @@ export const cannot = {
   touchCancel: "WebDriver actions have no cancel, and WebKitGTK's have no touch",
   requestLog: "classic WebDriver sees no requests, and this WebKitWebDriver has no BiDi",
   networkOff: "classic WebDriver cannot cut the network",
-  holdRequests: "classic WebDriver cannot hold a request",
-  initScript: "classic WebDriver has no script run before a document's own, and this WebKitWebDriver has no BiDi",
   problems: "classic WebDriver sees no console, and MiniBrowser writes none out in automation mode (its pages are private), so `problems` stays empty",
 };
 
@@ -300,8 +298,6 @@ function makePage(session, dpr, forget) {
     },
 
     touch: unable("touch"),
-    addInitScript: unable("initScript"),
-    holdRequests: unable("holdRequests"),
     setOffline: unable("networkOff"),
 
     close() {
