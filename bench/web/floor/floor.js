@@ -3,7 +3,7 @@
 // the apples of 3 + 4 and the grid, by fillRect from the game's own pixel art (art.js);
 // and around it the board's window as the page draws it: the frame, the title bar with
 // the apple, the caption in the page's own face (loaded as the page loads it) and the
-// close box.
+// close box. A tile can be dragged, as little as a page can do it.
 "use strict";
 
 const DESK = { x: 82, y: 74, width: 629, height: 368 };   // every window's outer rectangle and a margin
@@ -33,14 +33,14 @@ const draw = (picture, left, top) => {
   }
 };
 
+// The tiles at home: [art, left, top].
+const TILES = [];
+for (let digit = 0; digit <= 9; digit++) TILES.push([ART.digits[digit], 16 + 40 * digit, 192], [ART.digits[digit], 16 + 40 * digit, 232]);
+TILES.push([ART.plus, 416, 192], [ART.equals, 416, 232]);
+
 g.fillStyle = "#008000";
 g.fillRect(0, 0, canvas.width, canvas.height);
-for (let digit = 0; digit <= 9; digit++) {
-  draw(ART.digits[digit], 16 + 40 * digit, 192);
-  draw(ART.digits[digit], 16 + 40 * digit, 232);
-}
-draw(ART.plus, 416, 192);
-draw(ART.equals, 416, 232);
+for (const [art, left, top] of TILES) draw(art, left, top);
 SLOTS.slice(0, 7).forEach((left, slot) => draw(slot < 3 ? ART.redApple : ART.greenApple, left, 24));
 // A pen 2 wide covers c - 1 and c across each line.
 g.fillStyle = "#ffffff";
@@ -93,3 +93,52 @@ document.fonts.load(CAPTION_FONT, "ぴよぽこ").then(() => {
   f.fillText("ぴよぽこ", (bar.x + 21) * scale, (bar.y + bar.height / 2) * scale);
   frame.dataset.caption = "drawn";
 });
+
+// [SECTION] A dragged tile
+
+// The least a page does to drag a tile, to measure the game's moves against: a press on
+// a tile captures the pointer, and each move puts back the square the tile left, from a
+// copy of the board taken at the press, and draws the tile on its new square from the
+// art. The tile goes nowhere when let go.
+const TILE = 33;
+const under = document.createElement("canvas");
+let held = null;  // { art, left, top, dx, dy, id }: its corner, and the pointer's place in it
+
+const boardPoint = (event) => {
+  const box = canvas.getBoundingClientRect();
+  return { x: Math.floor(((event.clientX - box.left) * BOARD.width) / box.width),
+           y: Math.floor(((event.clientY - box.top) * BOARD.height) / box.height) };
+};
+const putBack = () => {
+  const [x, y, side] = [held.left * scale, held.top * scale, TILE * scale];
+  g.drawImage(under, x, y, side, side, x, y, side, side);
+};
+
+canvas.addEventListener("pointerdown", (event) => {
+  if (held) return;
+  const { x, y } = boardPoint(event);
+  const tile = TILES.find(([, left, top]) => x >= left && x < left + TILE && y >= top && y < top + TILE);
+  if (!tile) return;
+  event.preventDefault();
+  canvas.setPointerCapture(event.pointerId);
+  under.width = canvas.width;
+  under.height = canvas.height;
+  under.getContext("2d").drawImage(canvas, 0, 0);
+  const [art, left, top] = tile;
+  held = { art, left, top, dx: x - left, dy: y - top, id: event.pointerId };
+});
+canvas.addEventListener("pointermove", (event) => {
+  if (!held || event.pointerId !== held.id) return;
+  const { x, y } = boardPoint(event);
+  putBack();
+  held.left = x - held.dx;
+  held.top = y - held.dy;
+  draw(held.art, held.left, held.top);
+});
+const letGo = (event) => {
+  if (!held || event.pointerId !== held.id) return;
+  putBack();
+  held = null;
+};
+canvas.addEventListener("pointerup", letGo);
+canvas.addEventListener("lostpointercapture", letGo);
