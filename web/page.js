@@ -1,5 +1,5 @@
-// The page's own script, written into the page ahead of the program's: fetches the
-// program's code, starts the program once the document is read and the code is in, then
+// The page's own script, written into the page's head: fetches the program's code at
+// once, starts the program once the document is read and the code is in, then
 // loads the faces of its text and registers the service worker that keeps the page
 // working offline, and says when the game has ended.
 "use strict";
@@ -37,7 +37,7 @@ function loadFonts() {
 // caption stays blank until then.
 document.fonts.load('bold 16px "Piyopoko PGothic"', "ぴよぽこ").catch(() => {});
 
-// The program's code, asked for by the page's head already, taken from there at once.
+// The program's code, asked for first of all.
 const code = fetch("piyopoko.wasm", { credentials: "same-origin" }).then((response) => {
   if (!response.ok) throw new Error(`piyopoko.wasm: ${response.status}`);
   return response.arrayBuffer();
@@ -96,11 +96,10 @@ async function start() {
   keepOffline();
 }
 
-document.getElementById("restart").addEventListener("click", () => location.reload());
-
-// The program's own script follows this one in the page: it has run by the time the
+// The program's own script stands at the end of the page: it has run by the time the
 // document is read.
 document.addEventListener("DOMContentLoaded", () => {
+  document.getElementById("restart").addEventListener("click", () => location.reload());
   if (typeof createPiyopoko === "function") start();
   else showPanel("failed");
 });

@@ -25,6 +25,7 @@ before(async () => {
     : navigator.serviceWorker.addEventListener("controllerchange", resolve))`);
   await board.page.goto("about:blank");
   await server.close();
+  board.codeFetches = server.requests.filter((request) => request.endsWith("/piyopoko.wasm")).length;
 });
 
 after(async () => {
@@ -35,6 +36,10 @@ after(async () => {
 
 test("the page's security policy allows inline code only by its hash", () => {
   assert.doesNotMatch(board.policy, /unsafe-inline/, "the scripts and style written into the page are allowed by their hashes alone");
+});
+
+test("a first visit fetches the program's code once for the page and once for the worker to keep", () => {
+  assert.equal(board.codeFetches, 2, "the server was asked for piyopoko.wasm twice, no more");
 });
 
 test("once visited, the page plays with its server gone, from the worker's copy", { timeout: 90000 }, async (t) => {
