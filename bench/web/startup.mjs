@@ -7,11 +7,22 @@
 import { VIEWPORT } from "./in_page.mjs";
 import { progress, statOf } from "./report.mjs";
 
-async function visit(browser, url) {
+// What each page goes on to do once the board is up is let finish before its tab
+// closes, so that none of it falls on the next run: the faces of the game's text, and on
+// a first visit its service worker fetching every file of the page again for keeping,
+// which Firefox goes on with after the tab has gone; the floor's caption face. A hang is
+// bounded.
+const settled = (what) => `Promise.race([${what}, new Promise((resolve) => setTimeout(resolve, 10000))]).then(() => true)`;
+const PAGE_SETTLED = settled("Promise.all([document.fonts.ready, navigator.serviceWorker.ready])");
+const FLOOR_SETTLED = settled("document.fonts.ready");
+
+async function visit(browser, url, settledExpression) {
   const page = await browser.newPage(VIEWPORT);
   try {
     await page.goto(url);
-    return await page.eval("window.__wholeBoard");
+    const wholeBoard = await page.eval("window.__wholeBoard");
+    await page.eval(settledExpression);
+    return wholeBoard;
   } finally {
     await page.close();
   }
@@ -20,14 +31,15 @@ async function visit(browser, url) {
 export async function startups(browser, server, runs, report) {
   const engine = browser.name;
   progress(`${engine}: navigation to the whole board, page and floor in turn, ${runs} runs each`);
-  const pageUrl = server.url, floorUrl = `${server.url}floor/`;
+  const visitPage = () => visit(browser, server.url, PAGE_SETTLED);
+  const visitFloor = () => visit(browser, `${server.url}floor/`, FLOOR_SETTLED);
   // The engine's own first start-up costs, for neither.
-  await visit(browser, pageUrl);
-  await visit(browser, floorUrl);
+  await visitPage();
+  await visitFloor();
   const game = [], floor = [], ratio = [];
   for (let run = 0; run < runs; ++run) {
-    game.push(await visit(browser, pageUrl));
-    floor.push(await visit(browser, floorUrl));
+    game.push(await visitPage());
+    floor.push(await visitFloor());
     ratio.push(game.at(-1) / floor.at(-1));
   }
   report.figure(`web_startup_ms.game.${engine}`, `navigation to the whole board, page, ${engine}`, "ms", statOf(game));
