@@ -416,7 +416,7 @@ mergeInto(LibraryManager.library, {
   webDeskPresent__deps: ['$desk'],
   webDeskPresent: function (handle, rgba, surfaceWidth, surfaceHeight, x, y, width, height) {
     const win = desk.windows.get(handle);
-    win.context = win.context || win.client.getContext('2d', { alpha: false });
+    win.context = win.context || win.client.getContext('2d', { alpha: false, willReadFrequently: true });
     win.context.putImageData(desk.pixels(rgba, surfaceWidth, surfaceHeight), 0, 0, x, y, width, height);
   },
 
