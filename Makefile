@@ -26,10 +26,12 @@ run:
 	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/piyopoko
 
+# After the tests, the web cases that an engine's automation cannot send are listed.
 test:
 	@tools/deps.sh test
 	@$(MAKE) --no-print-directory build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@status=0; ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) || status=$$?; \
+	  tools/web_not_run.sh $(BUILD_DIR); exit $$status
 
 # The game against a bare SDL program on a private Xvfb display: start-up, memory, idle,
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
