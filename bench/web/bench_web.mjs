@@ -22,9 +22,10 @@ import { startups } from "./startup.mjs";
 const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
 // Start-up runs in each engine, each run a page and a floor. A WebKit tab is a browser of
-// its own, some 3 s to open on the two-core machine the budgets are set on, a Firefox one
-// a container; these keep the web bench within about six minutes there.
-const RUNS = { chromium: 61, firefox: 41, webkit: 21 };
+// its own, some 3 s to open on the two-core machine the budgets are set on, and each run
+// waits for the page's service worker; these keep the web bench to about six minutes
+// there.
+const RUNS = { chromium: 61, firefox: 31, webkit: 17 };
 
 // Firefox coarsens performance.now() to 1 ms unless told not to; then its steps are 20 us.
 const LAUNCH = { firefox: { prefs: { "privacy.reduceTimerPrecision": false } } };
