@@ -36,9 +36,9 @@ test:
 # The game against a bare SDL program on a private Xvfb display: start-up, memory, idle,
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
 # start-up, memory and drag at scale 1 and at scale 2 (Xft.dpi 192); then the windowing
-# layer's own benchmark; then the web page in headless Chromium against a bare page
-# drawing the same board: size, start-up, drag and idle, as a table and in
-# $(BUILD_DIR)/bench/web.json. Takes about eight minutes.
+# layer's own benchmark; then the web page in Chromium, Firefox and WebKit, each against
+# a bare page drawing the same board: size, start-up, drag and idle, as a table and in
+# $(BUILD_DIR)/bench/web.json. Takes about a quarter of an hour.
 bench:
 	@tools/deps.sh bench
 	@$(MAKE) --no-print-directory build
