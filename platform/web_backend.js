@@ -186,6 +186,7 @@ mergeInto(LibraryManager.library, {
         client: make('canvas', 'client', element),
         rect: { x: x, y: y, width: width, height: height },
         context: null,  // made with the first present: a window may never be shown
+        surface: null,  // the ImageData over the program's surface, kept between presents
         unshownIcon: null,
         owner: -1,
         framed: false,
@@ -417,7 +418,14 @@ mergeInto(LibraryManager.library, {
   webDeskPresent: function (handle, rgba, surfaceWidth, surfaceHeight, x, y, width, height) {
     const win = desk.windows.get(handle);
     win.context = win.context || win.client.getContext('2d', { alpha: false, willReadFrequently: true });
-    win.context.putImageData(desk.pixels(rgba, surfaceWidth, surfaceHeight), 0, 0, x, y, width, height);
+    // One ImageData over the surface for as long as it stays put: each new one tells the
+    // engine of its megabytes, and WebKit soon stops the page to collect garbage, for up
+    // to 30 ms in the middle of the start-up.
+    let image = win.surface;
+    if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba ||
+        image.width !== surfaceWidth || image.height !== surfaceHeight)
+      image = win.surface = desk.pixels(rgba, surfaceWidth, surfaceHeight);
+    win.context.putImageData(image, 0, 0, x, y, width, height);
   },
 
   webDeskTakeEvent__deps: ['$desk'],
