@@ -24,7 +24,8 @@ protected:
 
 private:
     std::shared_ptr<const Image> picture_;
-    ImageRuns runs_;
+    // Made at the first paint: a picture on a window never shown costs nothing.
+    mutable std::shared_ptr<const ImageRuns> runs_;
 };
 
 }  // namespace platform
