@@ -115,12 +115,6 @@ function makePage(send, listeners, sessionId) {
       listeners.add(listener);
       return () => listeners.delete(listener);
     },
-    async goto(url) {
-      const loaded = new Promise((resolve) => { const off = page.on("Page.loadEventFired", () => { off(); resolve(); }); });
-      const result = await page.send("Page.navigate", { url });
-      if (result.errorText) throw new Error(`${url}: ${result.errorText}`);
-      await loaded;
-    },
     // The JSON value of an expression, promises awaited.
     async eval(expression) {
       const result = await page.send("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true });
@@ -129,52 +123,9 @@ function makePage(send, listeners, sessionId) {
       }
       return result.result.value;
     },
-    // Resolves once the expression holds, looked at again on every change to the DOM, so
-    // nothing polls; `limitMs` only bounds a hang.
-    async waitFor(expression, limitMs = 30000) {
-      let timer;
-      const limit = new Promise((resolve, reject) => {
-        timer = setTimeout(() => reject(new Error(`still waiting after ${limitMs} ms for ${expression}`)), limitMs);
-      });
-      const holds = page.eval(`new Promise((resolve) => {
-        const check = () => { if (${expression}) { observer.disconnect(); resolve(true); } };
-        const observer = new MutationObserver(check);
-        observer.observe(document, { subtree: true, childList: true, attributes: true });
-        check();
-      })`);
-      holds.catch(() => {});  // a page closed while waiting: the limit has said so already
-      try {
-        await Promise.race([holds, limit]);
-      } finally {
-        clearTimeout(timer);
-      }
-    },
     async screenshot(file) {
       const { data } = await page.send("Page.captureScreenshot", { format: "png" });
       writeFileSync(file, Buffer.from(data, "base64"));
-    },
-    mouse(type, { x, y }, buttons = 0) {
-      return page.send("Input.dispatchMouseEvent", {
-        type, x, y, button: type === "mouseMoved" && !buttons ? "none" : "left", buttons, clickCount: 1,
-      });
-    },
-    async mouseDrag(points) {
-      await page.mouse("mouseMoved", points[0]);
-      await page.mouse("mousePressed", points[0], 1);
-      for (const point of points.slice(1)) await page.mouse("mouseMoved", point, 1);
-      await page.mouse("mouseReleased", points[points.length - 1], 0);
-    },
-    async click(point) {
-      await page.mouse("mouseMoved", point);
-      await page.mouse("mousePressed", point, 1);
-      await page.mouse("mouseReleased", point, 0);
-    },
-    // One finger; `end` is "touchEnd" or "touchCancel".
-    async touchDrag(points, end = "touchEnd", id = 1) {
-      const touch = (point) => [{ x: point.x, y: point.y, id, radiusX: 1, radiusY: 1, force: 1 }];
-      await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: touch(points[0]) });
-      for (const point of points.slice(1)) await page.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: touch(point) });
-      await page.send("Input.dispatchTouchEvent", { type: end, touchPoints: [] });
     },
   };
   return page;

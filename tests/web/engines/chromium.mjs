@@ -30,7 +30,6 @@ export async function launch(options = {}) {
   return {
     name: "chromium",
     cannot,
-    cdp,
     async newPage(viewport = {}) {
       const page = await openPage(cdp, workerWatchers);
       await page.setViewport(viewport);

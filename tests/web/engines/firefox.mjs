@@ -176,8 +176,6 @@ export async function launch({ firefox = FIREFOX, prefs = {} } = {}) {
   return {
     name: "firefox",
     cannot,
-    bidi: { send: bidi.send, on: bidi.on },
-    stderr: browser.stderr,
     // Each tab in a container of its own, with its own cache, storage and service
     // workers, as in a fresh profile: a worker that an earlier tab of the page left
     // would answer this one's requests. Touches need no switch: every tab takes them.
