@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/board.h"
-#include "platform/application.h"
-#include "platform/headless.h"
+#include "platform/gui/application.h"
+#include "platform/testing/headless.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 

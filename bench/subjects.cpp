@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "bench/floor/floor_board.h"
-#include "platform/application.h"
-#include "platform/headless.h"
+#include "platform/gui/application.h"
+#include "platform/testing/headless.h"
 #include "tests/harness/drag_path.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/application.h"
-#include "platform/headless.h"
+#include "platform/gui/application.h"
+#include "platform/testing/headless.h"
 #include "tools/png_writer.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"

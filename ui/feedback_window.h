@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/form.h"
-#include "platform/label.h"
+#include "platform/gui/form.h"
+#include "platform/gui/label.h"
 
 namespace ui {
 

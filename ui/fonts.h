@@ -2,7 +2,7 @@
 // with, and the installed faces that stand in for them.
 #pragma once
 
-#include "platform/font.h"
+#include "platform/gfx/font.h"
 
 namespace ui::fonts {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/random_source.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 
 namespace ui {
 

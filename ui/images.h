@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "pictures/bitmap.h"
-#include "platform/image.h"
+#include "platform/gfx/image.h"
 
 namespace ui {
 

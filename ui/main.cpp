@@ -1,6 +1,6 @@
 // The program's entry: the application, its three windows, the event loop.
 #include "forms.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 
 int main() {
     platform::Application app;  // without a display it says so and exits with status 1

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/form.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/gui/button.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/form.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/timer.h"
 
 namespace ui {
 

@@ -2,9 +2,9 @@
 // it for two seconds after a problem is solved.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/picture.h"
+#include "platform/gui/form.h"
+#include "platform/gui/label.h"
+#include "platform/gui/picture.h"
 
 namespace ui {
 

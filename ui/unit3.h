@@ -2,9 +2,9 @@
 // OK button that closes it.
 #pragma once
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/label.h"
+#include "platform/gui/button.h"
+#include "platform/gui/form.h"
+#include "platform/gui/label.h"
 
 namespace ui {
 

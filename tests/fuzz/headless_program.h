@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "game/game_state.h"
-#include "platform/application.h"
-#include "platform/headless.h"
+#include "platform/gui/application.h"
+#include "platform/testing/headless.h"
 #include "ui/forms.h"
 
 namespace reliability {

@@ -1,7 +1,7 @@
 // A push button clicks on a left release over it, after a left press on it.
 #include "headless_fixture.h"
 #include "param_name.h"
-#include "platform/button.h"
+#include "platform/gui/button.h"
 
 namespace platform::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/font.h"
-#include "platform/font_render.h"
-#include "platform/font_text.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/blank_font.h"
+#include "platform/gfx/font_text.h"
 #include "ui/fonts.h"
 #include "param_name.h"
 
@@ -79,7 +79,7 @@ TEST_P(LabelFontTest, ChoosesTheSubstituteAndDrawsEveryGlyph) {
     const auto font = Font::open(c.request, c.text);
 
     EXPECT_EQ(font->chosenFamily(), c.expectedFamily);
-    EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "some glyph would be a box";
+    EXPECT_TRUE(font->hasGlyphsFor(c.text)) << "some glyph would be a box";
     const Image image = font->render(c.text, kWhite);
     EXPECT_GT(inkOf(image).coverage, 0);
     EXPECT_EQ(image.height(), font->lineHeight());
@@ -168,7 +168,7 @@ TEST_P(FontFallbackTest, TakesAFaceThatCoversTheText) {
     const auto font = Font::open({c.family, 16, FontWeight::Regular}, c.text);
 
     EXPECT_NE(font->chosenFamily(), c.notFamily);
-    EXPECT_TRUE(providesAllGlyphs(*font, c.text)) << "chose " << font->chosenFamily();
+    EXPECT_TRUE(font->hasGlyphsFor(c.text)) << "chose " << font->chosenFamily();
     EXPECT_GT(inkOf(font->render(c.text, kBlack)).coverage, 0);
 }
 
@@ -273,7 +273,7 @@ TEST(BlankFontTest, MeasuresLikeAJapaneseFaceButDrawsNothing) {
     EXPECT_EQ(image.height(), blank->lineHeight());
     EXPECT_EQ(inkOf(image).coverage, 0);
     EXPECT_EQ(blank->chosenFamily(), "");
-    EXPECT_FALSE(providesAllGlyphs(*blank, "ＯＫ"));
+    EXPECT_FALSE(blank->hasGlyphsFor("ＯＫ"));
 }
 
 // [SECTION] UTF-8 decoding

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/gui/application.h"
+#include "platform/gui/form.h"
+#include "platform/testing/headless.h"
+#include "platform/gui/picture.h"
 
 namespace platform::testing {
 

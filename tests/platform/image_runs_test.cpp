@@ -3,8 +3,8 @@
 // repaint clips it.
 #include <gtest/gtest.h>
 
-#include "platform/image_runs.h"
-#include "platform/painter.h"
+#include "platform/gfx/image_runs.h"
+#include "platform/gfx/painter.h"
 #include "param_name.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
+#include "platform/gui/control.h"
 
 namespace platform::testing {
 

@@ -4,8 +4,8 @@
 
 #include "headless_fixture.h"
 #include "param_name.h"
-#include "platform/canvas.h"
-#include "platform/label.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/label.h"
 
 namespace platform::testing {
 namespace {

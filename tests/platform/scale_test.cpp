@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "mouse_log.h"
-#include "platform/form.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
-#include "platform/x11_scale.h"
+#include "platform/gui/form.h"
+#include "platform/testing/headless.h"
+#include "platform/gui/picture.h"
 
 namespace platform::testing {
 namespace {
@@ -198,20 +197,6 @@ TEST_P(ScaleFit, SettlesOnTheLargestScaleUpToTheAskedOneThatKeepsEveryFormOnTheS
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaleFit, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-struct DpiCase {
-    const char* value;
-    int scale;
-};
-
-TEST(XftScale, IsTheDpiOver96RoundedHalfUp) {
-    const DpiCase cases[] = {
-        {"96", 1},  {"96.0", 1}, {"120", 1},  {"143.9", 1}, {"144", 2}, {"192", 2}, {"239", 2},
-        {"240", 3}, {"288", 3},  {"72", 1},   {"0", 1},     {"-192", 1}, {"", 1},   {"dpi", 1},
-    };
-    for (const DpiCase& c : cases) EXPECT_EQ(scaleForXftDpi(c.value), c.scale) << '"' << c.value << '"';
-    EXPECT_EQ(scaleForXftDpi(nullptr), 1);
-}
 
 }  // namespace
 }  // namespace platform::testing

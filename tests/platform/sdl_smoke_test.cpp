@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "mouse_log.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/gui/application.h"
+#include "platform/gui/form.h"
+#include "platform/gui/label.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/timer.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // Timers under a stepped clock, and the loop that runs them.
 #include "headless_fixture.h"
 #include "param_name.h"
-#include "platform/timer.h"
+#include "platform/gui/timer.h"
 
 namespace platform::testing {
 namespace {

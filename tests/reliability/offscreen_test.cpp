@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board_facts.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 #include "tests/harness/drag_path.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"

@@ -2,8 +2,8 @@
 // test that builds the windows headless draw with the same substitutes.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/font.h"
+#include "platform/testing/headless.h"
+#include "platform/gfx/font.h"
 #include "ui/fonts.h"
 #include "ui/forms.h"
 

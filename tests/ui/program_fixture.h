@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "platform/application.h"
-#include "platform/headless.h"
+#include "platform/gui/application.h"
+#include "platform/testing/headless.h"
 #include "tests/harness/drag_path.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/headless.h"
-#include "platform/text_control.h"
+#include "platform/gui/button.h"
+#include "platform/testing/headless.h"
+#include "platform/gui/text_control.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"

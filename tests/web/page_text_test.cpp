@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/font_text.h"
-#include "platform/form.h"
-#include "platform/headless.h"
-#include "platform/label.h"
+#include "platform/gui/button.h"
+#include "platform/gui/edit.h"
+#include "platform/gfx/font_text.h"
+#include "platform/gui/form.h"
+#include "platform/testing/headless.h"
+#include "platform/gui/label.h"
 #include "ui/forms.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/image.h"
+#include "platform/gfx/image.h"
 
 namespace platform {
 namespace {

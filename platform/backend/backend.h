@@ -1,0 +1,81 @@
+// The seam between the layer and a window system. One implementation per file: over
+// SDL, with no display at all (headless), and in a web page. Windows are named by
+// the handles createWindow returns; every method given a handle that names no live
+// window stops the program (WindowTable). Positions and sizes are those of the client
+// area on the screen, in the screen's own pixels. Internal to platform/.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/base/clock.h"
+#include "platform/backend/event.h"
+#include "platform/base/frame.h"
+#include "platform/base/geometry.h"
+#include "platform/gfx/image.h"
+
+namespace platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The clock the loop waits on.
+    virtual const Clock& clock() const = 0;
+    // Whether waitEvent(-1) could ever return: false when no event can come by itself.
+    virtual bool eventsCanArrive() const = 0;
+
+    // Screen pixels per layout pixel that the display asks for: 1 where it says nothing.
+    virtual int preferredScale() const = 0;
+    // The screen the windows must stay on, in its own pixels; empty where there is no limit.
+    virtual Rect screenArea() const = 0;
+    // The scale the application settled on: every position, size, frame and surface from
+    // now on is in screen pixels at this many per layout pixel. Told before any window is
+    // moved to it.
+    virtual void setScale(int scale) = 0;
+
+    // The desktop id windows are grouped by; applies to windows created afterwards.
+    virtual void setWindowClass(const std::string& windowClass) = 0;
+    // The program's name where the window system shows one apart from window titles.
+    virtual void setApplicationName(const std::string& utf8) = 0;
+
+    // Creates a hidden window with its client area at `client`; returns its handle.
+    virtual int createWindow(const std::string& caption, Rect client, BorderStyle style) = 0;
+    // Destroys the window; its handle names nothing afterwards.
+    virtual void destroyWindow(int window) = 0;
+
+    // Sets the title bar's text.
+    virtual void setCaption(int window, const std::string& utf8) = 0;
+    // Moves and resizes the client area.
+    virtual void setClientRect(int window, Rect client) = 0;
+    // Sets whether the user can resize the window by its frame.
+    virtual void setBorderStyle(int window, BorderStyle style) = 0;
+    // Sets the title bar's and the task list's picture.
+    virtual void setIcon(int window, const Image& icon) = 0;
+    // Keeps the window above `owner` (-1: none) without making it modal.
+    virtual void setOwner(int window, int owner) = 0;
+
+    // Maps the window and returns the window manager's frame around it, once known.
+    virtual FrameInsets show(int window) = 0;
+    // Unmaps the window.
+    virtual void hide(int window) = 0;
+    // Puts the window above the others.
+    virtual void raise(int window) = 0;
+
+    // Copies the rectangles of `surface` (the whole client area) to the screen.
+    virtual void present(int window, const Image& surface, std::span<const Rect> rects) = 0;
+
+    // Starts or ends the window system's mouse capture, so moves outside the windows arrive.
+    virtual void captureMouse(bool on) = 0;
+
+    // The next event, waiting at most `timeout` ms on clock() (-1: until one comes, 0:
+    // don't wait). Nothing when the time ran out.
+    virtual std::optional<Event> waitEvent(Millis timeout) = 0;
+};
+
+// The window system of this build: SDL on the desktop, the page in a web build.
+std::unique_ptr<Backend> makeSystemBackend();
+
+}  // namespace platform

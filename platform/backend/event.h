@@ -1,0 +1,37 @@
+// What a backend reports to the application: the few kinds of window-system event the
+// layer acts on, already stripped of anything backend-specific.
+#pragma once
+
+#include "platform/base/frame.h"
+#include "platform/base/geometry.h"
+#include "platform/base/mouse.h"
+
+namespace platform {
+
+enum class EventType {
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    CloseBox,      // the user asked to close the window
+    Expose,        // part of the window was uncovered; no rectangle is known
+    FrameChanged,  // the window was moved or its frame became known
+    ScaleChanged,  // the screen asks for another scale (preferredScale()), as a web page
+                   // does when it is turned or zoomed; the desktop never sends it
+    Quit,          // the session is ending
+};
+
+struct Event {
+    EventType type = EventType::MouseMove;
+    // Window events: the backend's handle of the window. Mouse events name no window:
+    // the application finds the window from the position.
+    int window = -1;
+    // Mouse events: the pointer on the screen, unclamped, whichever window the window
+    // system reported it at.
+    Point position;
+    MouseButton button = MouseButton::None;  // None for moves
+    ShiftState shift;   // modifiers, held buttons and the double-click mark
+    Rect client;        // FrameChanged: the client area on the screen
+    FrameInsets frame;  // FrameChanged: the window manager's frame around it
+};
+
+}  // namespace platform

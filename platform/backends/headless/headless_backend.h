@@ -1,0 +1,67 @@
+// The backend with no display: windows are handles and nothing more, the clock moves
+// only while the loop waits, and the only events are the ones pushed into its queue
+// (the Headless driver pushes them).
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/window_table.h"
+
+namespace platform {
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(int scale) : scale_(scale) {}
+
+    ManualClock& manualClock() { return clock_; }
+    // Queues an event for waitEvent.
+    void push(const Event& event) { queue_.push_back(event); }
+    // The frame a pretend window manager puts around windows shown from now on.
+    void setFrame(FrameInsets frame) { frame_ = frame; }
+    void setScreen(Rect screen) { screen_ = screen; }
+    // What the display asks for from now on (a ScaleChanged event tells the application).
+    void setPreferredScale(int scale) { scale_ = scale; }
+    // The rectangles the window's last present copied to the screen.
+    const std::vector<Rect>& lastPresent(int window) const { return windows_[window].lastPresent; }
+
+    const Clock& clock() const override { return clock_; }
+    // Only what was pushed can come: waiting for ever on an empty queue would never end.
+    bool eventsCanArrive() const override { return !queue_.empty(); }
+    int preferredScale() const override { return scale_; }
+    Rect screenArea() const override { return screen_; }
+    void setScale(int) override {}
+    void setWindowClass(const std::string&) override {}
+    void setApplicationName(const std::string&) override {}
+    int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }
+    void destroyWindow(int window) override { windows_.remove(window); }
+    void setCaption(int window, const std::string&) override { windows_[window]; }
+    void setClientRect(int window, Rect) override { windows_[window]; }
+    void setBorderStyle(int window, BorderStyle) override { windows_[window]; }
+    void setIcon(int window, const Image&) override { windows_[window]; }
+    void setOwner(int window, int owner) override;
+    FrameInsets show(int window) override;
+    void hide(int window) override { windows_[window]; }
+    void raise(int window) override { windows_[window]; }
+    void present(int window, const Image&, std::span<const Rect> rects) override {
+        windows_[window].lastPresent.assign(rects.begin(), rects.end());
+    }
+    void captureMouse(bool) override {}
+    // The first queued event; with none, time passes as if waiting and nothing comes.
+    std::optional<Event> waitEvent(Millis timeout) override;
+
+private:
+    struct Window {
+        std::vector<Rect> lastPresent;
+    };
+
+    int scale_;
+    Rect screen_;
+    ManualClock clock_;
+    FrameInsets frame_;
+    WindowTable<Window> windows_;
+    std::deque<Event> queue_;
+};
+
+}  // namespace platform

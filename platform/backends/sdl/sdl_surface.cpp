@@ -1,0 +1,43 @@
+#include "platform/backends/sdl/sdl_surface.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+int keepUnlessExposeOf(void* window, SDL_Event* event) {
+    return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_EXPOSED ||
+           event->window.windowID != *static_cast<const Uint32*>(window);
+}
+
+}  // namespace
+
+// Our pixels are opaque 0xAARRGGBB words: a window surface of 32-bit pixels with red,
+// green and blue in the same places takes them as they are (the window system ignores
+// the top byte), a row at a time. Any other layout is converted.
+bool copyToSurface(const Image& image, Rect area, SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    const Pixel* source = image.data() + static_cast<std::size_t>(area.y) * image.width() + area.x;
+    auto* target = static_cast<Uint8*>(surface.pixels) + area.y * surface.pitch + area.x * format.BytesPerPixel;
+    if (format.BytesPerPixel != 4 || format.Rmask != 0xFF0000 || format.Gmask != 0xFF00 || format.Bmask != 0xFF) {
+        return SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_ARGB8888, source, image.width() * 4,
+                                 format.format, target, surface.pitch) == 0;
+    }
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(target + y * surface.pitch, source + static_cast<std::size_t>(y) * image.width(),
+                    sizeof(Pixel) * static_cast<std::size_t>(area.width));
+    return true;
+}
+
+// The window system asks for a repaint (Expose) when a window is mapped or uncovered. A
+// present of the whole window answers every such request sent before it, so they are
+// dropped rather than answered with the whole window once more each. The present has
+// waited for the window system, so those requests are in by now.
+void dropAnsweredExposes(SDL_Window* window) {
+    SDL_PumpEvents();
+    Uint32 id = SDL_GetWindowID(window);
+    SDL_FilterEvents(keepUnlessExposeOf, &id);
+}
+
+}  // namespace platform

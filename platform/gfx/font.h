@@ -1,0 +1,67 @@
+// Fonts chosen by family name: on the desktop through fontconfig and drawn with SDL_ttf
+// (font.cpp), in a web build from the faces the page ships, drawn by the browser
+// (font_web.cpp). Callers see neither: they ask for a family, a pixel height and a
+// weight, and get a face that covers every character of the text they will draw.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/image.h"
+
+namespace platform {
+
+enum class FontWeight { Regular, Bold };
+
+// What a control asks for: the face is chosen when its text is drawn.
+struct FontRequest {
+    std::string family;    // as the windows name it, e.g. "ＭＳ ゴシック"
+    int pixelHeight = 12;  // character (em) height in pixels
+    FontWeight weight = FontWeight::Regular;  // Bold: synthetic bold where the face has none
+
+    bool operator==(const FontRequest&) const = default;
+};
+
+// A family the program asks for by name, drawn with an installed substitute.
+struct FontAlias {
+    std::string asked;       // the name the windows ask for, e.g. "ＭＳ ゴシック"
+    std::string substitute;  // an installed family, e.g. "IPAGothic"
+    FontWeight weight = FontWeight::Regular;  // Bold: the substitute is drawn bold even when
+                                              // Regular is asked, for the names of heavy faces
+
+    bool operator==(const FontAlias&) const = default;
+};
+
+// The program's aliases, applied ahead of the system's font rules; the layer has none of
+// its own. Names are taken literally, whatever characters they hold. Call before the first
+// text is drawn. A later call with another table holds for the fonts opened after it; text
+// already drawn keeps its face until its text, font or colour changes. Calling again with
+// the same table costs nothing.
+void setFontAliases(std::vector<FontAlias> aliases);
+
+class Font {
+public:
+    // A face for the family that covers every character of `text`. The aliases map the
+    // families the program asks for to installed substitutes; failing that,
+    // any face that covers the text. Never fails: with no installed face that covers
+    // the text it returns a font that draws nothing, and says so once a run on stderr.
+    static std::shared_ptr<const Font> open(const FontRequest& request, std::string_view text);
+
+    virtual ~Font() = default;
+
+    // The text in one line, as the colour with the glyphs' coverage as alpha, on a
+    // transparent image as wide as the text and as high as the face's line.
+    virtual Image render(std::string_view utf8, Color color) const = 0;
+    // The line height and the baseline's distance from the top, in pixels.
+    virtual int lineHeight() const = 0;
+    virtual int ascent() const = 0;
+    // The family of the face actually chosen, e.g. "IPAGothic"; empty when there is none.
+    virtual std::string chosenFamily() const = 0;
+    // Whether the face itself has a glyph for every character of the text, with no box
+    // or empty stand-in; false for the blank font.
+    virtual bool hasGlyphsFor(std::string_view utf8) const = 0;
+};
+
+}  // namespace platform

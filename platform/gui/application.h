@@ -1,0 +1,118 @@
+// The application object: title, window class, the forms and timers, and the one
+// event loop, over the window system of the build (SDL on the desktop, the page in a
+// web build) or any other backend.
+//
+//     platform::Application app;                 // without a display: one line, status 1
+//     app.setWindowClass("io.github.example");   // before the first form
+//     MainForm main(app);                        // a Form subclass; the first form is the main one
+//     app.run();                                 // shows it; returns once it is closed
+//
+// Tests and tools use the Headless driver (headless.h), which owns an application with
+// no display. Forms, controls and timers must go before their application.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/clock.h"
+#include "platform/base/geometry.h"
+
+namespace platform {
+
+class Backend;
+class Control;
+class Form;
+class Timer;
+struct Event;
+
+class Application {
+public:
+    Application();
+    explicit Application(std::unique_ptr<Backend> backend);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Also the name the window system shows for the program where it asks for one, and
+    // the name the layer's messages start with.
+    const std::string& title() const { return title_; }
+    void setTitle(std::string utf8);
+
+    // The X window class (the desktop id a dock matches the icon by). Set it before the
+    // first form is created.
+    void setWindowClass(const std::string& windowClass);
+
+    // The first form created, or null before that.
+    Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    const std::vector<Form*>& forms() const { return forms_; }
+
+    // Shows the main form and dispatches events and timer ticks until the main form is
+    // closed. Blocks between events; never polls. Also ends when nothing is left that
+    // could ever happen: no timer and no event that could come.
+    void run();
+    // The same loop, ending as well once `ms` have passed on the clock; timers due by
+    // then have fired.
+    void runFor(Millis ms);
+    // Ends run() after the current event, as closing the main form does.
+    void terminate() { terminated_ = true; }
+    bool terminated() const { return terminated_; }
+
+    // Handles the events already waiting and the timers already due, then repaints.
+    // Never blocks.
+    void processMessages();
+
+    const Clock& clock() const;
+
+    // Screen pixels per layout pixel each way: 1, or more on a high-density screen.
+    // Settled as the first form is shown, from what the display asks for and what fits
+    // on the screen; settled anew only when the display asks for another (ScaleChanged:
+    // a web page turned or zoomed), never on the desktop.
+    int scale() const { return scale_; }
+    void settleScale();
+
+    // For the layer's own classes: the window system, and what they tell the application.
+    Backend& backend() { return *backend_; }
+    void formCreated(Form& form);
+    void formDestroyed(Form& form);
+    void formShownOrHidden(Form& form);
+    // As the close box does: ends the loop for the main form, hides any other.
+    void closeRequested(Form& form);
+    void controlDestroyed(Control& control);
+    void timerCreated(Timer& timer);
+    void timerDestroyed(Timer& timer);
+
+private:
+    void loop(const Millis* end);
+    void dispatch(const Event& event);
+    void dispatchMouse(const Event& event);
+    void deliverMouse(Control& control, const Event& event, Point screen);
+    void startCapture(Control& control);
+    void endCapture();
+    void fireDueTimers();
+    void paintAll();
+    // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
+    Millis nextTimeout() const;
+    Form* formByHandle(int window) const;
+    bool fitsOnScreen(int scale, Rect screen) const;
+    int fittingScale() const;
+    void setScale(int scale);
+    // The topmost shown form whose client area holds the screen point, or null.
+    Form* formAt(Point screen) const;
+    // Puts the form on top of the shown forms, below the forms it owns.
+    void raise(Form& form);
+
+    std::unique_ptr<Backend> backend_;
+    std::string title_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> zOrder_;  // shown forms, bottom first
+    std::vector<Timer*> timers_;
+    bool terminated_ = false;
+    int scale_ = 1;
+    bool scaleSettled_ = false;
+
+    // Mouse capture: the control a left press went down on, until the left release.
+    Control* captured_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,293 @@
+#include "platform/gui/form.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/gui/application.h"
+#include "platform/backend/backend.h"
+#include "platform/gui/control.h"
+#include "platform/gfx/painter.h"
+#include "platform/base/scaling.h"
+
+namespace platform {
+
+namespace {
+
+// Past this many separate areas one bounding rectangle is cheaper than the bookkeeping.
+constexpr std::size_t kMaxInvalidRects = 16;
+
+bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
+
+// What of `from` lies outside `cut`, as up to four rectangles: the bands above and below
+// it, then the parts left and right of it.
+void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
+    const Rect common = intersection(from, cut);
+    if (common.empty()) {
+        out.push_back(from);
+        return;
+    }
+    const Rect pieces[] = {
+        {from.x, from.y, from.width, common.y - from.y},
+        {from.x, common.bottom(), from.width, from.bottom() - common.bottom()},
+        {from.x, common.y, common.x - from.x, common.height},
+        {common.right(), common.y, from.right() - common.right(), common.height},
+    };
+    for (const Rect& piece : pieces)
+        if (!piece.empty()) out.push_back(piece);
+}
+
+}  // namespace
+
+Form::Form(Application& app) : app_(app) {
+    font_.family = "sans-serif";
+    scale_ = app_.scale();
+    id_ = app_.backend().createWindow(caption_, screenClientRect(), borderStyle_);
+    app_.formCreated(*this);
+}
+
+Form::~Form() {
+    assert(controls_.empty() && "controls must go before their form");
+    app_.formDestroyed(*this);
+    app_.backend().destroyWindow(id_);
+}
+
+void Form::setCaption(std::string utf8) {
+    caption_ = std::move(utf8);
+    app_.backend().setCaption(id_, caption_);
+}
+
+void Form::setLeft(int left) {
+    left_ = left;
+    moveWindow();
+}
+
+void Form::setTop(int top) {
+    top_ = top;
+    moveWindow();
+}
+
+void Form::setWidth(int width) {
+    outerWidthAsked_ = width;
+    resizeClient(clientFromOuter(width, frame_.left + frame_.right), clientHeight_);
+}
+
+void Form::setHeight(int height) {
+    outerHeightAsked_ = height;
+    resizeClient(clientWidth_, clientFromOuter(height, frame_.top + frame_.bottom));
+}
+
+void Form::setClientWidth(int width) {
+    outerWidthAsked_ = 0;
+    resizeClient(width, clientHeight_);
+}
+
+void Form::setClientHeight(int height) {
+    outerHeightAsked_ = 0;
+    resizeClient(clientWidth_, height);
+}
+
+void Form::resizeClient(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    renewSurface();
+    moveWindow();
+}
+
+// Whatever was on the old surface, lines included, is gone: all of it is painted anew,
+// before any of it is presented, so the new one starts unset. A form never shown keeps no
+// pixels at all: a window that may never come up (the feedback windows) costs no memory
+// and no painting, its text no font, until it does.
+void Form::renewSurface() {
+    surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, Image::Unset{}) : Image();
+    invalid_.clear();
+    drawn_.clear();
+    invalidate();
+}
+
+void Form::moveWindow() { app_.backend().setClientRect(id_, screenClientRect()); }
+
+int Form::width() const { return clientWidth_ + ceilDiv(frame_.left + frame_.right, scale_); }
+int Form::height() const { return clientHeight_ + ceilDiv(frame_.top + frame_.bottom, scale_); }
+
+Point Form::clientOrigin() const { return {left_ * scale_ + frame_.left, top_ * scale_ + frame_.top}; }
+
+Rect Form::screenClientRect() const {
+    const Point origin = clientOrigin();
+    return {origin.x, origin.y, clientWidth_ * scale_, clientHeight_ * scale_};
+}
+
+Point Form::clientPoint(Point screen) const { return floorDiv(screen - clientOrigin(), scale_); }
+
+// The outer size holds the frame in screen pixels; the client gets the whole layout
+// pixels that are left.
+int Form::clientFromOuter(int outer, int frame) const { return floorDiv(outer * scale_ - frame, scale_); }
+
+// The frame is taken to grow with the scale, as a window manager drawing at the new
+// scale would draw it, until the window system tells otherwise (show, FrameChanged).
+void Form::setScale(int scale) {
+    if (scale == scale_) return;
+    frame_ = {frame_.left * scale / scale_, frame_.top * scale / scale_, frame_.right * scale / scale_,
+              frame_.bottom * scale / scale_};
+    scale_ = scale;
+    if (outerWidthAsked_) clientWidth_ = std::max(clientFromOuter(outerWidthAsked_, frame_.left + frame_.right), 1);
+    if (outerHeightAsked_) clientHeight_ = std::max(clientFromOuter(outerHeightAsked_, frame_.top + frame_.bottom), 1);
+    renewSurface();
+    moveWindow();
+}
+
+// The frame becomes known only once the window is mapped: keep the outer corner where it
+// was asked to be and, where the outer size was asked, shrink the client to fit it.
+void Form::applyFrame(FrameInsets frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    const int width = outerWidthAsked_ ? clientFromOuter(outerWidthAsked_, frame.left + frame.right) : clientWidth_;
+    const int height = outerHeightAsked_ ? clientFromOuter(outerHeightAsked_, frame.top + frame.bottom) : clientHeight_;
+    if (width != clientWidth_ || height != clientHeight_)
+        resizeClient(width, height);
+    else
+        moveWindow();
+}
+
+// The window manager tells where it put the window, and its frame once it has one. A
+// frame that turns up after showing still has to fit into the outer size asked for.
+void Form::frameChanged(Rect client, FrameInsets frame) {
+    left_ = floorDiv(client.x - frame.left, scale_);
+    top_ = floorDiv(client.y - frame.top, scale_);
+    const int width = std::max(client.width / scale_, 1), height = std::max(client.height / scale_, 1);
+    if (width != clientWidth_ || height != clientHeight_) {
+        clientWidth_ = width;
+        clientHeight_ = height;
+        renewSurface();
+    }
+    const FrameInsets known = frame_;
+    frame_ = frame;
+    if (frame != known && (outerWidthAsked_ || outerHeightAsked_)) {
+        frame_ = known;
+        applyFrame(frame);
+    }
+}
+
+void Form::setColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    invalidate();
+}
+
+void Form::setIcon(Image icon) {
+    icon_ = std::move(icon);
+    if (!icon_.empty()) app_.backend().setIcon(id_, icon_);
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    app_.backend().setBorderStyle(id_, style);
+}
+
+void Form::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (visible) {
+        app_.settleScale();
+        applyFrame(app_.backend().show(id_));
+        if (surface_.width() != clientWidth_ * scale_ || surface_.height() != clientHeight_ * scale_) renewSurface();
+        invalidate();
+        showPending_ = true;
+    } else {
+        app_.backend().hide(id_);
+    }
+    app_.formShownOrHidden(*this);
+}
+
+void Form::close() { app_.closeRequested(*this); }
+
+void Form::setOwner(Form* owner) {
+    assert(owner != this);
+    owner_ = owner;
+    app_.backend().setOwner(id_, owner ? owner->id_ : -1);
+}
+
+Control* Form::controlAt(Point client) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->visible() && (*it)->enabled() && (*it)->bounds().contains(client)) return *it;
+    return nullptr;
+}
+
+void Form::controlCreated(Control& control) { controls_.push_back(&control); }
+
+void Form::controlDestroyed(Control& control) {
+    std::erase(controls_, &control);
+    app_.controlDestroyed(control);
+}
+
+void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
+
+// Keeps separate areas apart so that moving a control far repaints only its old and new
+// place, not all that lies between; and overlapping ones too, the older giving up what
+// the newer covers, so that a control moved a little repaints and presents each pixel once.
+void Form::invalidate(Rect client) {
+    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
+    if (area.empty()) return;
+    for (const Rect& pending : invalid_)
+        if (contains(pending, area)) return;
+    std::vector<Rect> kept;
+    for (const Rect& pending : invalid_) addRemainder(pending, area, kept);
+    kept.push_back(area);
+    invalid_ = std::move(kept);
+    if (invalid_.size() > kMaxInvalidRects) {
+        Rect all;
+        for (const Rect& pending : invalid_) all = boundingUnion(all, pending);
+        invalid_.assign(1, all);
+    }
+}
+
+void Form::paintInvalid() {
+    paintAndPresent();
+    if (!showPending_ || !visible_) return;
+    showPending_ = false;
+    if (onShow) {
+        onShow(*this);
+        paintAndPresent();
+    }
+}
+
+void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
+    const Rect inside = intersection(area, {0, 0, clientWidth_, clientHeight_});
+    // Showing repaints all of a hidden form: lines drawn on it now would never be seen.
+    if (inside.empty() || !visible_) return;
+    Painter painter(surface_, scale_, {0, 0}, inside);
+    draw(painter);
+    drawn_.push_back(inside);
+}
+
+// One present for the repainted areas and the lines drawn outside them, or for all of
+// the surface once the window system has lost what it showed: the lines drawn on it are
+// in no control, so repainting would wipe them. A hidden form keeps its invalid areas
+// until it is shown.
+void Form::paintAndPresent() {
+    if (!visible_ || (invalid_.empty() && drawn_.empty() && !exposed_)) return;
+    for (const Rect& area : invalid_) paintArea(area);
+    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : invalid_;
+    for (const Rect& line : drawn_)
+        if (std::none_of(shown.begin(), shown.end(), [&](Rect area) { return contains(area, line); }))
+            shown.push_back(line);
+    for (Rect& rect : shown) rect = scaled(rect, scale_);
+    app_.backend().present(id_, surface_, shown);
+    invalid_.clear();
+    drawn_.clear();
+    exposed_ = false;
+}
+
+void Form::paintArea(Rect area) {
+    Painter painter(surface_, scale_, {0, 0}, area);
+    painter.fillRect(area, color_);
+    for (const Control* control : controls_) {
+        if (!control->visible() || intersection(control->bounds(), area).empty()) continue;
+        Painter inner = painter.within(control->bounds());
+        control->draw(inner);
+    }
+}
+
+}  // namespace platform

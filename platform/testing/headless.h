@@ -1,0 +1,75 @@
+// Runs an application with no display, for tests and tools: it owns the application,
+// queues mouse input at screen coordinates and window-system events in the headless
+// backend and has the application's own loop take them, and moves time only when told.
+// Windows' pixels are read from Form::surface(). Every call ends with the loop's
+// repaint, as the real loop repaints once its queue has drained.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gui/application.h"
+#include "platform/base/clock.h"
+#include "platform/base/frame.h"
+#include "platform/base/geometry.h"
+#include "platform/base/mouse.h"
+
+namespace platform {
+
+class Form;
+class HeadlessBackend;
+struct Event;
+
+enum class Clicks { Single, Double };
+
+class Headless {
+public:
+    // `scale`: screen pixels per layout pixel, as a display would ask for them.
+    explicit Headless(int scale = 1);
+    ~Headless();
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    Application& app() { return app_; }
+
+    // Mouse input at a screen position.
+    void press(Point screen, MouseButton button = MouseButton::Left, Clicks clicks = Clicks::Single);
+    void move(Point screen);
+    void release(Point screen, MouseButton button = MouseButton::Left);
+    // Held modifier keys (Shift, Alt, Ctrl) for the following input.
+    void setModifiers(ShiftState modifiers) { modifiers_ = modifiers; }
+
+    // The window's close box: ends the loop for the main form, hides any other.
+    void closeBox(Form& form);
+    // A covering window going away: the form's pixels are presented again as they are.
+    void expose(Form& form);
+    // The display asks for another scale, as a web page turned or zoomed does.
+    void changeScale(int scale);
+
+    // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
+    // the way in time order, the one due at the end included.
+    void advance(Millis ms);
+    // Handles what is queued and repaints what is invalid.
+    void settle();
+    Millis now() const;
+
+    // The frame a pretend window manager puts around forms shown from now on.
+    void setFrame(FrameInsets frame);
+    // The screen the forms must fit on, in its own pixels; without one there is no limit.
+    void setScreen(Rect screen);
+
+    // What the form's last present copied to the screen, in the screen's own pixels.
+    const std::vector<Rect>& lastPresent(const Form& form) const;
+
+private:
+    explicit Headless(std::unique_ptr<HeadlessBackend> backend);
+    void send(const Event& event);
+    void mouse(MouseAction action, Point screen, MouseButton button, bool isDouble);
+
+    HeadlessBackend& backend_;  // owned by app_
+    Application app_;
+    ShiftState modifiers_;
+    ShiftState held_;  // button flags only
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// The scale the X desktop asks for, from its Xft.dpi resource.
+#include <gtest/gtest.h>
+
+#include "platform/backends/sdl/x11_scale.h"
+
+namespace platform {
+namespace {
+
+struct DpiCase {
+    const char* value;
+    int scale;
+};
+
+TEST(XftScale, IsTheDpiOver96RoundedHalfUp) {
+    const DpiCase cases[] = {
+        {"96", 1},  {"96.0", 1}, {"120", 1},  {"143.9", 1}, {"144", 2}, {"192", 2}, {"239", 2},
+        {"240", 3}, {"288", 3},  {"72", 1},   {"0", 1},     {"-192", 1}, {"", 1},   {"dpi", 1},
+    };
+    for (const DpiCase& c : cases) EXPECT_EQ(scaleForXftDpi(c.value), c.scale) << '"' << c.value << '"';
+    EXPECT_EQ(scaleForXftDpi(nullptr), 1);
+}
+
+}  // namespace
+}  // namespace platform
