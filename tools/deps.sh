@@ -13,6 +13,8 @@ test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagema
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
+# The check that every include points down the layers.
+test_pkgs+=(python3)
 # The web page: Debian's Emscripten and the Node it runs on, fonttools and brotli to cut
 # the fonts down to woff2, and Chromium, in which the page's checks run it.
 web_pkgs=(emscripten nodejs fonttools python3-brotli chromium)

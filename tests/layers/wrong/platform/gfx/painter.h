@@ -1,0 +1,3 @@
+#include "platform/base/geometry.h"
+#include "platform/gui/form.h"
+#include <SDL.h>

@@ -1,0 +1,2 @@
+#include "platform/gfx/image.h"
+#include "platform/backend/backend.h"

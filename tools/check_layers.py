@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Checks that every include of the program's code points down the house: each folder
+may include only the folders its row allows (CONTRIBUTING.md draws them), and only the
+backends and font engines see a window system's or a font library's headers. Prints each
+include that breaks the rule and exits with 1; silent with 0 when all is well.
+
+Usage: tools/check_layers.py [ROOT]   (ROOT: the source tree, by default this one)
+"""
+import pathlib
+import re
+import sys
+
+BASE, GFX, BACKEND, GUI = "platform/base", "platform/gfx", "platform/backend", "platform/gui"
+
+# Folder: the folders its files may include. The longest folder that holds a file is its row.
+ALLOWED = {
+    "game": ["game"],
+    "pictures": ["pictures"],
+    BASE: [BASE],
+    GFX: [BASE, GFX],
+    BACKEND: [BASE, GFX, BACKEND],
+    GUI: [BASE, GFX, BACKEND, GUI],
+    "platform/backends": [BASE, GFX, BACKEND, "{own}"],
+    "platform/fonts": [BASE, GFX, "{own}"],
+    "platform/testing": [BASE, GFX, BACKEND, GUI, "platform/backends/headless", "platform/testing"],
+    "platform/system": [BASE, GFX, BACKEND, GUI, "platform/system"],
+    "ui": ["ui", "game", "pictures", BASE, GFX, GUI],
+}
+
+# The project's own includes, written from the source tree's root.
+INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:game|pictures|platform|ui)/[^"]+)"')
+
+# A window system's or font library's headers, and the folders that alone may see them.
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<((?:SDL|X11/|fontconfig/|emscripten|windows\.h)[^>]*)>', re.IGNORECASE)
+SYSTEM_ALLOWED = ["platform/backends", "platform/fonts"]
+
+
+def row_of(relative):
+    """The allow-list row of a file, and the folder that row stands for."""
+    for folder in sorted(ALLOWED, key=len, reverse=True):
+        if relative.startswith(folder + "/"):
+            return folder, ALLOWED[folder]
+    return None, None
+
+
+def own_folder(relative, folder, row):
+    """The folder a file belongs to: for a backend or a font engine, its own one."""
+    return "/".join(relative.split("/")[:3]) if "{own}" in row else folder  # platform/backends/<name>
+
+
+def breaches(root):
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        relative = path.relative_to(root).as_posix()
+        folder, row = row_of(relative)
+        if row is None:
+            continue  # tests, tools and benchmarks may reach anything
+        folder = own_folder(relative, folder, row)
+        prefixes = [folder if entry == "{own}" else entry for entry in row]
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if match and not any(match.group(1).startswith(p + "/") for p in prefixes):
+                yield f"{relative}:{number}: includes {match.group(1)}; {folder}/ may include only {', '.join(p + '/' for p in prefixes)}"
+            system = SYSTEM_INCLUDE.match(line)
+            if system and not any(relative.startswith(p + "/") for p in SYSTEM_ALLOWED):
+                yield f"{relative}:{number}: includes <{system.group(1)}>; only a backend or a font engine may"
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    found = list(breaches(root))
+    for breach in found:
+        print(breach)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
