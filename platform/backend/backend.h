@@ -1,5 +1,6 @@
-// The seam between the layer and a window system. One implementation per file: over
-// SDL, with no display at all (headless), and in a web page. Windows are named by
+// The seam between the layer and a window system. One implementation per folder of
+// platform/backends/: over SDL, with no display at all (headless), and in a web page.
+// Text has a seam of its own, the font engine (gfx/font.h). Windows are named by
 // the handles createWindow returns; every method given a handle that names no live
 // window stops the program (WindowTable). Positions and sizes are those of the client
 // area on the screen, in the screen's own pixels. Internal to platform/.

@@ -1,7 +1,17 @@
-// Fonts chosen by family name: on the desktop through fontconfig and drawn with SDL_ttf
-// (font.cpp), in a web build from the faces the page ships, drawn by the browser
-// (font_web.cpp). Callers see neither: they ask for a family, a pixel height and a
-// weight, and get a face that covers every character of the text they will draw.
+// Fonts chosen by family name. Callers ask for a family, a pixel height and a weight,
+// and get a face that covers every character of the text they will draw.
+//
+// This is the layer's second seam, beside the backend's (backend/backend.h): a font
+// engine, chosen when the program is linked, as a backend is when the application is
+// made. Each engine is a folder of platform/fonts/ and defines setFontAliases and
+// Font::open below with a Font of its own: on the desktop through fontconfig and drawn
+// with SDL_ttf (fonts/desktop), in a web build from the faces the page ships, drawn by the
+// browser (fonts/web). Every engine
+//   - applies the program's aliases ahead of anything of its own;
+//   - never fails: where no face shows every character of a text, it gives the blank
+//     font (gfx/blank_font.h) and says so once a run, never a face that draws boxes;
+//   - renders in the build's pixel order (image.h);
+//   - is used from the one thread of the layer, and may keep what it opens for the run.
 #pragma once
 
 #include <memory>

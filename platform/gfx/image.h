@@ -1,5 +1,5 @@
 // A plain 32-bit pixel image in memory: what windows paint into, what pictures
-// decode to and what text renders to. Knows nothing of SDL.
+// decode to and what text renders to. Knows no window system.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,22 @@ namespace platform {
 
 // A 32-bit word: alpha in the top byte (0 is fully transparent) and the colour channels
 // in the order the build's screen takes them, so that a present copies pixels as they
-// are: 0xAARRGGBB for SDL's ARGB8888 surfaces, 0xAABBGGRR for a web canvas, whose bytes
-// are R, G, B, A (the web build defines PLATFORM_RGBA_PIXELS).
+// are. The build chooses the order (PLATFORM_RGBA_PIXELS for 0xAABBGGRR), and each
+// backend and font engine asserts the one it copies pixels in.
 using Pixel = std::uint32_t;
 
+enum class PixelOrder {
+    Argb,  // 0xAARRGGBB: SDL's ARGB8888; bytes B, G, R, A on a little-endian machine
+    Abgr,  // 0xAABBGGRR: bytes R, G, B, A on a little-endian machine
+};
+
 #ifdef PLATFORM_RGBA_PIXELS
-inline constexpr int kRedShift = 0, kBlueShift = 16;
+inline constexpr PixelOrder kPixelOrder = PixelOrder::Abgr;
 #else
-inline constexpr int kRedShift = 16, kBlueShift = 0;
+inline constexpr PixelOrder kPixelOrder = PixelOrder::Argb;
 #endif
+inline constexpr int kRedShift = kPixelOrder == PixelOrder::Abgr ? 0 : 16;
+inline constexpr int kBlueShift = kPixelOrder == PixelOrder::Abgr ? 16 : 0;
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0;

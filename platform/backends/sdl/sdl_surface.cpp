@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// Surfaces, icons and rendered text are copied as SDL's ARGB8888 words.
+static_assert(kPixelOrder == PixelOrder::Argb, "the desktop's pixels are 0xAARRGGBB words: build it without PLATFORM_RGBA_PIXELS");
+
 namespace {
 
 int keepUnlessExposeOf(void* window, SDL_Event* event) {

@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,10 @@ void webDeskSleep(int timeout);     // suspends until an event is queued or the 
 }
 
 namespace platform {
+
+// A canvas's ImageData is bytes R, G, B, A; wasm is little-endian.
+static_assert(kPixelOrder == PixelOrder::Abgr && std::endian::native == std::endian::little,
+              "the page's pixels are bytes R, G, B, A: build it with PLATFORM_RGBA_PIXELS");
 
 namespace {
 

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+static_assert(kPixelOrder == PixelOrder::Argb, "SDL_ttf's lines are copied as ARGB8888 words");
+
 namespace {
 
 // No SDL video is needed, so fonts work in tests without a display.
