@@ -24,17 +24,17 @@ void Application::setWindowClass(const std::string& windowClass) { backend_->set
 
 const Clock& Application::clock() const { return backend_->clock(); }
 
-void Application::formCreated(Form& form) { forms_.push_back(&form); }
+void Application::formCreated(Form& form, LayerKey) { forms_.push_back(&form); }
 
-void Application::formDestroyed(Form& form) {
+void Application::formDestroyed(Form& form, LayerKey) {
     std::erase(forms_, &form);
     std::erase(zOrder_, &form);
 }
 
-void Application::timerCreated(Timer& timer) { timers_.push_back(&timer); }
-void Application::timerDestroyed(Timer& timer) { std::erase(timers_, &timer); }
+void Application::timerCreated(Timer& timer, LayerKey) { timers_.push_back(&timer); }
+void Application::timerDestroyed(Timer& timer, LayerKey) { std::erase(timers_, &timer); }
 
-void Application::formShownOrHidden(Form& form) {
+void Application::formShownOrHidden(Form& form, LayerKey) {
     if (form.visible()) {
         raise(form);
         return;
@@ -53,7 +53,7 @@ void Application::raise(Form& form) {
 
 Form* Application::formByHandle(int window) const {
     for (Form* form : forms_)
-        if (form->windowHandle() == window) return form;
+        if (form->windowHandle({}) == window) return form;
     return nullptr;
 }
 
@@ -106,14 +106,14 @@ void Application::dispatch(const Event& event) {
     Form* form = formByHandle(event.window);
     if (!form) return;
     switch (event.type) {
-    case EventType::CloseBox: closeRequested(*form); break;
-    case EventType::Expose: form->exposed(); break;
-    case EventType::FrameChanged: form->frameChanged(event.client, event.frame); break;
+    case EventType::CloseBox: closeRequested(*form, {}); break;
+    case EventType::Expose: form->exposed({}); break;
+    case EventType::FrameChanged: form->frameChanged(event.client, event.frame, {}); break;
     default: break;
     }
 }
 
-void Application::closeRequested(Form& form) {
+void Application::closeRequested(Form& form, LayerKey) {
     form.hide();
     if (&form == mainForm()) terminate();
 }
@@ -123,7 +123,7 @@ void Application::fireDueTimers() {
     // A handler may create or destroy timers: walk a copy, skipping the ones gone since.
     const std::vector<Timer*> snapshot = timers_;
     for (Timer* timer : snapshot)
-        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->fireIfDue(now);
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->fireIfDue(now, {});
 }
 
 Millis Application::nextTimeout() const {

@@ -17,6 +17,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/geometry.h"
+#include "platform/gui/layer_key.h"
 
 namespace platform {
 
@@ -72,15 +73,15 @@ public:
     void settleScale();
 
     // For the layer's own classes: the window system, and what they tell the application.
-    Backend& backend() { return *backend_; }
-    void formCreated(Form& form);
-    void formDestroyed(Form& form);
-    void formShownOrHidden(Form& form);
+    Backend& backend(LayerKey) { return *backend_; }
+    void formCreated(Form& form, LayerKey);
+    void formDestroyed(Form& form, LayerKey);
+    void formShownOrHidden(Form& form, LayerKey);
     // As the close box does: ends the loop for the main form, hides any other.
-    void closeRequested(Form& form);
-    void controlDestroyed(Control& control);
-    void timerCreated(Timer& timer);
-    void timerDestroyed(Timer& timer);
+    void closeRequested(Form& form, LayerKey);
+    void controlDestroyed(Control& control, LayerKey);
+    void timerCreated(Timer& timer, LayerKey);
+    void timerDestroyed(Timer& timer, LayerKey);
 
 private:
     void loop(const Millis* end);

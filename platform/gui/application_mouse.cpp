@@ -57,7 +57,7 @@ void Application::deliverMouse(Control& control, const Event& event, Point scree
     const Point at = control.form().clientPoint(screen) - Point{control.left(), control.top()};
     const MouseAction action = actionOf(event.type);
     const MouseButton button = action == MouseAction::Move ? heldButton(event.shift) : event.button;
-    control.receiveMouse(action, button, event.shift, at);
+    control.receiveMouse(action, button, event.shift, at, {});
 }
 
 void Application::startCapture(Control& control) {
@@ -70,7 +70,7 @@ void Application::endCapture() {
     backend_->captureMouse(false);
 }
 
-void Application::controlDestroyed(Control& control) {
+void Application::controlDestroyed(Control& control, LayerKey) {
     if (captured_ == &control) endCapture();
 }
 

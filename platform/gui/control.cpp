@@ -4,11 +4,11 @@
 
 namespace platform {
 
-Control::Control(Form& parent) : form_(parent) { form_.controlCreated(*this); }
+Control::Control(Form& parent) : form_(parent) { form_.controlCreated(*this, {}); }
 
 Control::~Control() {
     invalidate();
-    form_.controlDestroyed(*this);
+    form_.controlDestroyed(*this, {});
 }
 
 void Control::setLeft(int left) { setBounds({left, bounds_.y, bounds_.width, bounds_.height}); }
@@ -31,7 +31,7 @@ void Control::invalidate() {
     if (visible_) form_.invalidate(bounds_);
 }
 
-void Control::receiveMouse(MouseAction action, MouseButton button, ShiftState shift, Point at) {
+void Control::receiveMouse(MouseAction action, MouseButton button, ShiftState shift, Point at, LayerKey) {
     switch (action) {
     case MouseAction::Down: mouseDown(button, shift, at); break;
     case MouseAction::Move: mouseMove(button, shift, at); break;

@@ -7,6 +7,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/base/mouse.h"
+#include "platform/gui/layer_key.h"
 
 namespace platform {
 
@@ -59,9 +60,9 @@ public:
     void invalidate();
 
     // Draws the control from its own (0,0); the form has filled the area with its colour.
-    void draw(Painter& painter) const { paint(painter); }
+    void draw(Painter& painter, LayerKey) const { paint(painter); }
     // A mouse event routed to this control, `at` relative to its top-left corner.
-    void receiveMouse(MouseAction action, MouseButton button, ShiftState shift, Point at);
+    void receiveMouse(MouseAction action, MouseButton button, ShiftState shift, Point at, LayerKey);
 
 protected:
     virtual void paint(Painter& painter) const = 0;

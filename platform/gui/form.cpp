@@ -41,19 +41,19 @@ void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
 Form::Form(Application& app) : app_(app) {
     font_.family = "sans-serif";
     scale_ = app_.scale();
-    id_ = app_.backend().createWindow(caption_, screenClientRect(), borderStyle_);
-    app_.formCreated(*this);
+    id_ = app_.backend({}).createWindow(caption_, screenClientRect(), borderStyle_);
+    app_.formCreated(*this, {});
 }
 
 Form::~Form() {
     assert(controls_.empty() && "controls must go before their form");
-    app_.formDestroyed(*this);
-    app_.backend().destroyWindow(id_);
+    app_.formDestroyed(*this, {});
+    app_.backend({}).destroyWindow(id_);
 }
 
 void Form::setCaption(std::string utf8) {
     caption_ = std::move(utf8);
-    app_.backend().setCaption(id_, caption_);
+    app_.backend({}).setCaption(id_, caption_);
 }
 
 void Form::setLeft(int left) {
@@ -107,7 +107,7 @@ void Form::renewSurface() {
     invalidate();
 }
 
-void Form::moveWindow() { app_.backend().setClientRect(id_, screenClientRect()); }
+void Form::moveWindow() { app_.backend({}).setClientRect(id_, screenClientRect()); }
 
 int Form::width() const { return clientWidth_ + ceilDiv(frame_.left + frame_.right, scale_); }
 int Form::height() const { return clientHeight_ + ceilDiv(frame_.top + frame_.bottom, scale_); }
@@ -153,7 +153,7 @@ void Form::applyFrame(FrameInsets frame) {
 
 // The window manager tells where it put the window, and its frame once it has one. A
 // frame that turns up after showing still has to fit into the outer size asked for.
-void Form::frameChanged(Rect client, FrameInsets frame) {
+void Form::frameChanged(Rect client, FrameInsets frame, LayerKey) {
     left_ = floorDiv(client.x - frame.left, scale_);
     top_ = floorDiv(client.y - frame.top, scale_);
     const int width = std::max(client.width / scale_, 1), height = std::max(client.height / scale_, 1);
@@ -178,12 +178,12 @@ void Form::setColor(Color color) {
 
 void Form::setIcon(Image icon) {
     icon_ = std::move(icon);
-    if (!icon_.empty()) app_.backend().setIcon(id_, icon_);
+    if (!icon_.empty()) app_.backend({}).setIcon(id_, icon_);
 }
 
 void Form::setBorderStyle(BorderStyle style) {
     borderStyle_ = style;
-    app_.backend().setBorderStyle(id_, style);
+    app_.backend({}).setBorderStyle(id_, style);
 }
 
 void Form::setVisible(bool visible) {
@@ -191,22 +191,22 @@ void Form::setVisible(bool visible) {
     visible_ = visible;
     if (visible) {
         app_.settleScale();
-        applyFrame(app_.backend().show(id_));
+        applyFrame(app_.backend({}).show(id_));
         if (surface_.width() != clientWidth_ * scale_ || surface_.height() != clientHeight_ * scale_) renewSurface();
         invalidate();
         showPending_ = true;
     } else {
-        app_.backend().hide(id_);
+        app_.backend({}).hide(id_);
     }
-    app_.formShownOrHidden(*this);
+    app_.formShownOrHidden(*this, {});
 }
 
-void Form::close() { app_.closeRequested(*this); }
+void Form::close() { app_.closeRequested(*this, {}); }
 
 void Form::setOwner(Form* owner) {
     assert(owner != this);
     owner_ = owner;
-    app_.backend().setOwner(id_, owner ? owner->id_ : -1);
+    app_.backend({}).setOwner(id_, owner ? owner->id_ : -1);
 }
 
 Control* Form::controlAt(Point client) const {
@@ -215,11 +215,11 @@ Control* Form::controlAt(Point client) const {
     return nullptr;
 }
 
-void Form::controlCreated(Control& control) { controls_.push_back(&control); }
+void Form::controlCreated(Control& control, LayerKey) { controls_.push_back(&control); }
 
-void Form::controlDestroyed(Control& control) {
+void Form::controlDestroyed(Control& control, LayerKey) {
     std::erase(controls_, &control);
-    app_.controlDestroyed(control);
+    app_.controlDestroyed(control, {});
 }
 
 void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
@@ -274,7 +274,7 @@ void Form::paintAndPresent() {
         if (std::none_of(shown.begin(), shown.end(), [&](Rect area) { return contains(area, line); }))
             shown.push_back(line);
     for (Rect& rect : shown) rect = scaled(rect, scale_);
-    app_.backend().present(id_, surface_, shown);
+    app_.backend({}).present(id_, surface_, shown);
     invalid_.clear();
     drawn_.clear();
     exposed_ = false;
@@ -286,7 +286,7 @@ void Form::paintArea(Rect area) {
     for (const Control* control : controls_) {
         if (!control->visible() || intersection(control->bounds(), area).empty()) continue;
         Painter inner = painter.within(control->bounds());
-        control->draw(inner);
+        control->draw(inner, {});
     }
 }
 

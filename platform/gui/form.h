@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/layer_key.h"
 #include "platform/gfx/font.h"
 #include "platform/base/frame.h"
 #include "platform/base/geometry.h"
@@ -121,14 +122,14 @@ public:
 
     // For the layer's own classes: the backend's handle of the window, what the window
     // system reports of it, and the controls coming and going.
-    int windowHandle() const { return id_; }
+    int windowHandle(LayerKey) const { return id_; }
     // The window manager moved or resized the window: `client` is the new client area on screen.
-    void frameChanged(Rect client, FrameInsets frame);
+    void frameChanged(Rect client, FrameInsets frame, LayerKey);
     // The window system lost some of what the window showed: the surface goes to the
     // screen again as it is, lines included, with the next present.
-    void exposed() { exposed_ = true; }
-    void controlCreated(Control& control);
-    void controlDestroyed(Control& control);
+    void exposed(LayerKey) { exposed_ = true; }
+    void controlCreated(Control& control, LayerKey);
+    void controlDestroyed(Control& control, LayerKey);
 
 private:
     void resizeClient(int width, int height);

@@ -6,13 +6,13 @@
 namespace platform {
 
 Timer::Timer(Application& app) : app_(app) {
-    app_.timerCreated(*this);
+    app_.timerCreated(*this, {});
     restart();
 }
 
 Timer::Timer(Form& owner) : Timer(owner.application()) {}
 
-Timer::~Timer() { app_.timerDestroyed(*this); }
+Timer::~Timer() { app_.timerDestroyed(*this, {}); }
 
 void Timer::setInterval(Millis interval) {
     interval_ = interval;
@@ -27,7 +27,7 @@ void Timer::setEnabled(bool enabled) {
 
 void Timer::restart() { due_ = app_.clock().now() + interval_; }
 
-void Timer::fireIfDue(Millis now) {
+void Timer::fireIfDue(Millis now, LayerKey) {
     // An interval of 0 or less never ticks, as a Windows timer with no interval.
     if (!enabled_ || interval_ <= 0 || now < due_) return;
     due_ += interval_;

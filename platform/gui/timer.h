@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/base/clock.h"
+#include "platform/gui/layer_key.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ public:
 
     // For the application's loop: runs onTimer if due at `now`, then schedules the next
     // tick one interval later (ticks missed while the loop was busy are dropped, not queued).
-    void fireIfDue(Millis now);
+    void fireIfDue(Millis now, LayerKey);
 
 private:
     void restart();

@@ -39,14 +39,14 @@ void Headless::mouse(MouseAction action, Point screen, MouseButton button, bool 
 void Headless::closeBox(Form& form) {
     Event event;
     event.type = EventType::CloseBox;
-    event.window = form.windowHandle();
+    event.window = form.windowHandle({});
     send(event);
 }
 
 void Headless::expose(Form& form) {
     Event event;
     event.type = EventType::Expose;
-    event.window = form.windowHandle();
+    event.window = form.windowHandle({});
     send(event);
 }
 
@@ -72,6 +72,6 @@ void Headless::setFrame(FrameInsets frame) { backend_.setFrame(frame); }
 
 void Headless::setScreen(Rect screen) { backend_.setScreen(screen); }
 
-const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle()); }
+const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle({})); }
 
 }  // namespace platform
