@@ -13,28 +13,7 @@ namespace platform {
 
 namespace {
 
-// Past this many separate areas one bounding rectangle is cheaper than the bookkeeping.
-constexpr std::size_t kMaxInvalidRects = 16;
-
 bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
-
-// What of `from` lies outside `cut`, as up to four rectangles: the bands above and below
-// it, then the parts left and right of it.
-void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
-    const Rect common = intersection(from, cut);
-    if (common.empty()) {
-        out.push_back(from);
-        return;
-    }
-    const Rect pieces[] = {
-        {from.x, from.y, from.width, common.y - from.y},
-        {from.x, common.bottom(), from.width, from.bottom() - common.bottom()},
-        {from.x, common.y, common.x - from.x, common.height},
-        {common.right(), common.y, from.right() - common.right(), common.height},
-    };
-    for (const Rect& piece : pieces)
-        if (!piece.empty()) out.push_back(piece);
-}
 
 }  // namespace
 
@@ -224,24 +203,7 @@ void Form::controlDestroyed(Control& control, LayerKey) {
 
 void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
 
-// Keeps separate areas apart so that moving a control far repaints only its old and new
-// place, not all that lies between; and overlapping ones too, the older giving up what
-// the newer covers, so that a control moved a little repaints and presents each pixel once.
-void Form::invalidate(Rect client) {
-    const Rect area = intersection(client, {0, 0, clientWidth_, clientHeight_});
-    if (area.empty()) return;
-    for (const Rect& pending : invalid_)
-        if (contains(pending, area)) return;
-    std::vector<Rect> kept;
-    for (const Rect& pending : invalid_) addRemainder(pending, area, kept);
-    kept.push_back(area);
-    invalid_ = std::move(kept);
-    if (invalid_.size() > kMaxInvalidRects) {
-        Rect all;
-        for (const Rect& pending : invalid_) all = boundingUnion(all, pending);
-        invalid_.assign(1, all);
-    }
-}
+void Form::invalidate(Rect client) { invalid_.add(intersection(client, {0, 0, clientWidth_, clientHeight_})); }
 
 void Form::paintInvalid() {
     paintAndPresent();
@@ -268,8 +230,8 @@ void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
 // until it is shown.
 void Form::paintAndPresent() {
     if (!visible_ || (invalid_.empty() && drawn_.empty() && !exposed_)) return;
-    for (const Rect& area : invalid_) paintArea(area);
-    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : invalid_;
+    for (const Rect& area : invalid_.rects()) paintArea(area);
+    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : invalid_.rects();
     for (const Rect& line : drawn_)
         if (std::none_of(shown.begin(), shown.end(), [&](Rect area) { return contains(area, line); }))
             shown.push_back(line);

@@ -13,6 +13,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/layer_key.h"
 #include "platform/gfx/font.h"
+#include "platform/base/disjoint_rects.h"
 #include "platform/base/frame.h"
 #include "platform/base/geometry.h"
 #include "platform/gfx/image.h"
@@ -111,7 +112,7 @@ public:
     void invalidate(Rect client);
     void invalidate();
     // The areas waiting to be repainted, in client coordinates; empty when none is.
-    const std::vector<Rect>& invalidRects() const { return invalid_; }
+    const std::vector<Rect>& invalidRects() const { return invalid_.rects(); }
     // Repaints the invalid areas now and presents them with the lines drawn since the last
     // present. Nothing to do when there are none.
     void paintInvalid();
@@ -158,7 +159,7 @@ private:
     Form* owner_ = nullptr;
     Canvas canvas_{*this};
     Image surface_;
-    std::vector<Rect> invalid_;  // kept apart from each other: each pixel is repainted once
+    DisjointRects invalid_;  // each pixel is repainted once
     std::vector<Rect> drawn_;
     bool exposed_ = false;  // the whole surface goes with the next present
     bool showPending_ = false;  // shown, and onShow not run yet

@@ -1,0 +1,44 @@
+#include "platform/base/disjoint_rects.h"
+
+namespace platform {
+
+namespace {
+
+bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
+
+// What of `from` lies outside `cut`, as up to four rectangles: the bands above and below
+// it, then the parts left and right of it.
+void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
+    const Rect common = intersection(from, cut);
+    if (common.empty()) {
+        out.push_back(from);
+        return;
+    }
+    const Rect pieces[] = {
+        {from.x, from.y, from.width, common.y - from.y},
+        {from.x, common.bottom(), from.width, from.bottom() - common.bottom()},
+        {from.x, common.y, common.x - from.x, common.height},
+        {common.right(), common.y, from.right() - common.right(), common.height},
+    };
+    for (const Rect& piece : pieces)
+        if (!piece.empty()) out.push_back(piece);
+}
+
+}  // namespace
+
+void DisjointRects::add(Rect area) {
+    if (area.empty()) return;
+    for (const Rect& held : rects_)
+        if (contains(held, area)) return;
+    std::vector<Rect> kept;
+    for (const Rect& held : rects_) addRemainder(held, area, kept);
+    kept.push_back(area);
+    rects_ = std::move(kept);
+    if (rects_.size() > most_) {
+        Rect all;
+        for (const Rect& held : rects_) all = boundingUnion(all, held);
+        rects_.assign(1, all);
+    }
+}
+
+}  // namespace platform
