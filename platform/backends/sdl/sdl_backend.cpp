@@ -1,65 +1,21 @@
 // The backend over SDL2: software windows whose surfaces we fill ourselves.
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/backend/backend.h"
-#include "platform/base/messages.h"
+#include "platform/backend/window_table.h"
+#include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_events.h"
 #include "platform/backends/sdl/sdl_surface.h"
-#include "platform/backend/window_table.h"
-#include "platform/backends/sdl/x11_errors.h"
 #include "platform/backends/sdl/x11_scale.h"
 #include "platform/backends/sdl/x11_title.h"
+#include "platform/base/messages.h"
 
 namespace platform {
 
 namespace {
-
-// A window system that fails us at creation time is not recoverable: say so and leave.
-[[noreturn]] void fatal(const char* what, const char* why) {
-    printMessage(std::string(what) + ": " + why);
-    std::exit(1);
-}
-
-[[noreturn]] void fatal(const char* what) { fatal(what, SDL_GetError()); }
-
-// A window that cannot be brought up to date is not worth ending the game for, nor a
-// line per frame: one line for the run.
-void warnOnce(const char* what) {
-    static bool warned = false;
-    if (warned) return;
-    warned = true;
-    printMessage(std::string(what) + ": " + SDL_GetError());
-}
-
-constexpr const char* kNoDisplay = "No display to open a window on";
-
-// Launchers and scripts sometimes leave a variable set but empty; that asks for nothing.
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-// SDL falls back to its offscreen driver when it finds no display; unless that driver
-// was asked for, it means there is nothing to show windows on.
-void checkForDisplay() {
-    const bool driverAsked = isSet("SDL_VIDEODRIVER");
-    // SDL would read an empty value as "try every driver", offscreen among them.
-    if (!driverAsked) unsetenv("SDL_VIDEODRIVER");
-#ifdef __linux__
-    const bool wayland = isSet("WAYLAND_DISPLAY");
-    if (!driverAsked && !isSet("DISPLAY") && !wayland)
-        fatal(kNoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
-    // Keeps Wayland's own complaints off stderr when there is only X to try.
-    if (!driverAsked && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-#endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fatal(kNoDisplay);
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!driverAsked && (driver == "offscreen" || driver == "dummy")) fatal(kNoDisplay, "only SDL's offscreen driver started");
-}
 
 class SdlClock final : public Clock {
 public:
@@ -146,23 +102,7 @@ void SdlBackend::setWindowClass(const std::string& windowClass) {
 
 // Started with the first window, so that the window class can still be set before it.
 void SdlBackend::ensureVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-    // Without this the window surface first tries OpenGL and recreates the window.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Otherwise the first click on a window that has just taken the focus is lost.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Closing a window is the application's decision, not SDL's.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // SDL opens the session and system message buses as it starts, for input methods and
-    // the screensaver, and where no session bus runs libdbus forks to launch one. The game
-    // needs neither: it talks to nothing but the display.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
-    // Before SDL starts: SDL chains to the handler it finds and puts it back as it quits,
-    // just before closing the connection where the error shows up.
-    ignoreMessagesToDestroyedWindows();
-    endWhenTheDisplayIsLost();
-    checkForDisplay();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) startVideo();
 }
 
 // SDL is started here all the same, so that a missing display is told at once.
@@ -185,7 +125,7 @@ void SdlBackend::makeSdlWindow(WindowRecord& window) {
     if (window.style == BorderStyle::Sizeable) flags |= SDL_WINDOW_RESIZABLE;
     const Rect& client = window.client;
     window.sdl = SDL_CreateWindow(window.caption.c_str(), client.x, client.y, client.width, client.height, flags);
-    if (!window.sdl) fatal("Cannot create a window");
+    if (!window.sdl) fatalSdlError("Cannot create a window");
     setX11LegacyTitle(window.sdl, window.caption.c_str());
     applyIcon(window);
     applyOwner(window);
@@ -235,7 +175,7 @@ void SdlBackend::applyIcon(const WindowRecord& window) {
     const Image& icon = window.icon;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.data()), icon.width(), icon.height(),
                                                               32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) fatal("Cannot make the window icon");
+    if (!surface) fatalSdlError("Cannot make the window icon");
     SDL_SetWindowIcon(window.sdl, surface);
     SDL_FreeSurface(surface);
 }
@@ -264,29 +204,8 @@ FrameInsets SdlBackend::show(int window) {
 }
 
 void SdlBackend::present(int window, const Image& image, std::span<const Rect> rects) {
-    SDL_Window* sdlWindow = record(window).sdl;
-    if (!sdlWindow) return;  // never shown: nothing on screen to bring up to date
-    SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow);
-    if (!surface) fatal("Cannot get the window's surface");
-    std::vector<SDL_Rect> areas;
-    areas.reserve(rects.size());
-    const Rect bounds = intersection({0, 0, image.width(), image.height()}, {0, 0, surface->w, surface->h});
-    bool whole = false;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        warnOnce("Cannot lock the window's surface; the window is not brought up to date");
-        return;
-    }
-    for (const Rect& rect : rects) {
-        const Rect area = intersection(rect, bounds);
-        if (area.empty()) continue;
-        whole = whole || area == bounds;
-        if (!copyToSurface(image, area, *surface))
-            warnOnce("Cannot convert the pixels to the window's format; parts of it are not brought up to date");
-        areas.push_back({area.x, area.y, area.width, area.height});
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(sdlWindow, areas.data(), static_cast<int>(areas.size()));
-    if (whole) dropAnsweredExposes(sdlWindow);
+    // Never shown: nothing on screen to bring up to date.
+    if (SDL_Window* sdl = record(window).sdl) presentToWindow(sdl, image, rects);
 }
 
 std::optional<Event> SdlBackend::waitEvent(Millis timeout) {

@@ -1,6 +1,11 @@
 #include "platform/backends/sdl/sdl_surface.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/backends/sdl/sdl_display.h"
+#include "platform/base/messages.h"
 
 namespace platform {
 
@@ -12,6 +17,15 @@ namespace {
 int keepUnlessExposeOf(void* window, SDL_Event* event) {
     return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_EXPOSED ||
            event->window.windowID != *static_cast<const Uint32*>(window);
+}
+
+// A window that cannot be brought up to date is not worth ending the game for, nor a
+// line per frame: one line for the run.
+void warnOnce(const char* what) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    printMessage(std::string(what) + ": " + SDL_GetError());
 }
 
 }  // namespace
@@ -41,6 +55,30 @@ void dropAnsweredExposes(SDL_Window* window) {
     SDL_PumpEvents();
     Uint32 id = SDL_GetWindowID(window);
     SDL_FilterEvents(keepUnlessExposeOf, &id);
+}
+
+void presentToWindow(SDL_Window* sdlWindow, const Image& image, std::span<const Rect> rects) {
+    SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow);
+    if (!surface) fatalSdlError("Cannot get the window's surface");
+    std::vector<SDL_Rect> areas;
+    areas.reserve(rects.size());
+    const Rect bounds = intersection({0, 0, image.width(), image.height()}, {0, 0, surface->w, surface->h});
+    bool whole = false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        warnOnce("Cannot lock the window's surface; the window is not brought up to date");
+        return;
+    }
+    for (const Rect& rect : rects) {
+        const Rect area = intersection(rect, bounds);
+        if (area.empty()) continue;
+        whole = whole || area == bounds;
+        if (!copyToSurface(image, area, *surface))
+            warnOnce("Cannot convert the pixels to the window's format; parts of it are not brought up to date");
+        areas.push_back({area.x, area.y, area.width, area.height});
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(sdlWindow, areas.data(), static_cast<int>(areas.size()));
+    if (whole) dropAnsweredExposes(sdlWindow);
 }
 
 }  // namespace platform
