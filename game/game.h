@@ -11,6 +11,9 @@
 
 namespace game {
 
+// Timer1's interval: the success sequence counts its ticks.
+inline constexpr int kTickMillis = 500;
+
 class Game {
 public:
     Game(GameState& state, BoardView& view, RandomSource& random) : state_(state), view_(view), random_(random) {}
@@ -25,7 +28,7 @@ public:
     void Button2Click();  // a wrong drop: shows Form3
 
     // Success sequence (success.cpp).
-    void Timer1Timer();   // one 500 ms tick
+    void Timer1Timer();   // one tick of kTickMillis
     void Button3Click();  // starts a new problem
 
     // Tile dragging (drag.cpp). (x, y) is the pointer relative to the tile's top-left corner.

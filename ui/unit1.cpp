@@ -14,6 +14,9 @@ using platform::Rect;
 
 namespace {
 
+// Where the board's window first comes up on the screen, as the forms' own settings have it.
+constexpr platform::Point kForm1Place{233, 107};
+
 struct HolderLayout {
     int left, top;
     const pictures::Bitmap& (*picture)();
@@ -67,7 +70,7 @@ TForm1::TForm1(platform::Application& app, game::RandomSource::Clock clock)
     CreateFrame();
     CreatePictures();
     CreateHiddenControls();
-    Timer1_.setInterval(500);
+    Timer1_.setInterval(game::kTickMillis);
     Timer1_.onTimer = [this](platform::Timer&) { Timer1Timer(); };
     onShow = [this](platform::Form&) { FormShow(); };
     FormCreate();
@@ -80,8 +83,8 @@ void TForm1::CreateFrame() {
     setClientHeight(game::kClientHeight);
     setColor(platform::kGreen);
     setFont(fonts::WindowFont());
-    setLeft(233);
-    setTop(107);
+    setLeft(kForm1Place.x);
+    setTop(kForm1Place.y);
     setIcon(ToImage(pictures::Form1Icon()));
 }
 

@@ -43,7 +43,6 @@ public:
     platform::Picture& tile(game::Tile tile) { return *tiles_[static_cast<int>(tile)]; }
     platform::Picture& slot(game::Slot slot) { return *slots_[static_cast<int>(slot)]; }
     platform::Picture& holder(game::Holder holder) { return *holders_[static_cast<int>(holder)]; }
-    const platform::Edit& Edit1() const { return *edits_[0]; }
     const platform::Edit& Edit2() const { return *edits_[1]; }
 
 private:

@@ -20,7 +20,6 @@ public:
     ImageRuns() = default;
     explicit ImageRuns(const Image& image);
 
-    int height() const { return static_cast<int>(rowStart_.size()) - 1; }
     // The runs of row y, left to right.
     std::span<const Run> row(int y) const {
         return std::span(runs_).subspan(rowStart_[y], rowStart_[y + 1] - rowStart_[y]);

@@ -18,8 +18,6 @@ public:
     Painter(Image& target, int scale, Point origin, Rect clip);
 
     int scale() const { return scale_; }
-    // The clip in the painter's own coordinates.
-    Rect clip() const { return clip_.translated(Point{} - origin_); }
 
     void fillRect(Rect rect, Color color);
     // Blends the image by its alpha (alpha 0 leaves the target as it is); each of its

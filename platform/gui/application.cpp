@@ -15,9 +15,8 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
 Application::~Application() = default;
 
 void Application::setTitle(std::string utf8) {
-    title_ = std::move(utf8);
-    setProgramName(title_);
-    backend_->setApplicationName(title_);
+    backend_->setApplicationName(utf8);
+    setProgramName(std::move(utf8));
 }
 
 void Application::setWindowClass(const std::string& windowClass) { backend_->setWindowClass(windowClass); }

@@ -37,7 +37,6 @@ public:
 
     // Also the name the window system shows for the program where it asks for one, and
     // the name the layer's messages start with.
-    const std::string& title() const { return title_; }
     void setTitle(std::string utf8);
 
     // The X window class (the desktop id a dock matches the icon by). Set it before the
@@ -104,7 +103,6 @@ private:
     void raise(Form& form);
 
     std::unique_ptr<Backend> backend_;
-    std::string title_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // shown forms, bottom first
     std::vector<Timer*> timers_;

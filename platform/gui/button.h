@@ -34,7 +34,4 @@ private:
     bool pressed_ = false;
 };
 
-// A button with a glyph: no glyph is drawn, so it is the push button.
-using GlyphButton = Button;
-
 }  // namespace platform

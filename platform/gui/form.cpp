@@ -77,7 +77,7 @@ void Form::resizeClient(int width, int height) {
 
 // Whatever was on the old surface, lines included, is gone: all of it is painted anew,
 // before any of it is presented, so the new one starts unset. A form never shown keeps no
-// pixels at all: a window that may never come up (the feedback windows) costs no memory
+// pixels at all: a window that may never come up costs no memory
 // and no painting, its text no font, until it does.
 void Form::renewSurface() {
     surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, Image::Unset{}) : Image();

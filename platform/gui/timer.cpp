@@ -5,12 +5,10 @@
 
 namespace platform {
 
-Timer::Timer(Application& app) : app_(app) {
+Timer::Timer(Form& owner) : app_(owner.application()) {
     app_.timerCreated(*this, {});
     restart();
 }
-
-Timer::Timer(Form& owner) : Timer(owner.application()) {}
 
 Timer::~Timer() { app_.timerDestroyed(*this, {}); }
 

@@ -14,7 +14,6 @@ class Form;
 
 class Timer {
 public:
-    explicit Timer(Application& app);
     // Owned by a form, like the form's controls; it runs with that form's application.
     explicit Timer(Form& owner);
     ~Timer();
