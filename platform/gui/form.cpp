@@ -15,6 +15,17 @@ namespace {
 
 bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
 
+// The pixels of `area` of the image, row by row.
+std::vector<Pixel> pixelsOf(const Image& image, Rect area) {
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const Pixel* row = image.data() + static_cast<std::size_t>(y) * image.width() + area.x;
+        pixels.insert(pixels.end(), row, row + area.width);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Form::Form(Application& app) : app_(app) {
@@ -219,9 +230,13 @@ void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     const Rect inside = intersection(area, {0, 0, clientWidth_, clientHeight_});
     // Showing repaints all of a hidden form: lines drawn on it now would never be seen.
     if (inside.empty() || !visible_) return;
+    const Rect onSurface = scaled(inside, scale_);
+    const std::vector<Pixel> before = pixelsOf(surface_, onSurface);
     Painter painter(surface_, scale_, {0, 0}, inside);
     draw(painter);
-    drawn_.push_back(inside);
+    // Lines drawn again over themselves, as the board's are on every tick, change no
+    // pixel: nothing to present.
+    if (pixelsOf(surface_, onSurface) != before) drawn_.push_back(inside);
 }
 
 // One present for the repainted areas and the lines drawn outside them, or for all of

@@ -74,4 +74,6 @@ void Headless::setScreen(Rect screen) { backend_.setScreen(screen); }
 
 const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle({})); }
 
+int Headless::presentCount(const Form& form) const { return backend_.presentCount(form.windowHandle({})); }
+
 }  // namespace platform

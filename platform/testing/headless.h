@@ -60,6 +60,8 @@ public:
 
     // What the form's last present copied to the screen, in the screen's own pixels.
     const std::vector<Rect>& lastPresent(const Form& form) const;
+    // How many presents the form's window has had.
+    int presentCount(const Form& form) const;
 
 private:
     explicit Headless(std::unique_ptr<HeadlessBackend> backend);

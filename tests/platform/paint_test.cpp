@@ -177,6 +177,18 @@ TEST_F(PaintTest, LabelDrawsItsCaptionInsideItsBoundsOnly) {
     EXPECT_GT(white, 0);
 }
 
+TEST_F(PaintTest, ALineDrawnAgainOverItselfPresentsNothing) {
+    drawLine({10, 10}, {200, 10}, 3);
+    driver().settle();
+    const int presents = driver().presentCount(main);
+    drawLine({10, 10}, {200, 10}, 3);
+    driver().settle();
+    EXPECT_EQ(driver().presentCount(main), presents);
+    drawLine({10, 10}, {200, 11}, 3);  // one pixel more
+    driver().settle();
+    EXPECT_EQ(driver().presentCount(main), presents + 1);
+}
+
 TEST_F(PaintTest, LinesMayRunOffTheSurface) {
     drawLine({-50, -50}, {600, 600}, 3);
     EXPECT_EQ(at(100, 100), kWhite.pixel());

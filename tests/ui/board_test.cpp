@@ -58,6 +58,23 @@ TEST_F(ProgramTest, TheBoxesShowWithTheBoardBeforeAnyTick) {
     ExpectFiveWhiteBoxes();
 }
 
+// Every tick draws the boxes again; over boxes already there it changes nothing, and an
+// idle board sends nothing to the screen. Once a tile has covered a line and gone, the
+// next tick brings the line back.
+TEST_F(ProgramTest, AnIdleBoardPresentsNothingUntilALineNeedsDrawingAgain) {
+    driver().advance(5 * game::kTickMillis);
+    const int presents = driver().presentCount(*Form1);
+    driver().advance(10 * game::kTickMillis);
+    EXPECT_EQ(driver().presentCount(*Form1), presents);
+    platform::Picture& tile = Form1->tile(static_cast<Tile>(0));
+    tile.setBounds({55, 100, 33, 33});  // over the first box's left line
+    tile.setBounds({facts::kTiles[0].homeLeft, facts::kTiles[0].homeTop, 33, 33});
+    driver().settle();
+    EXPECT_EQ(Form1->surface().at(70, 115) & 0xFFFFFF, facts::kMainWindow.colour);
+    driver().advance(game::kTickMillis);
+    ExpectFiveWhiteBoxes();
+}
+
 // A repaint erases the lines; the next tick draws them again, and they must then stay.
 TEST_F(ProgramTest, FirstTickDrawsTheFiveWhiteBoxes) {
     Form1->invalidate();

@@ -25,6 +25,8 @@ public:
     void setPreferredScale(int scale) { scale_ = scale; }
     // The rectangles the window's last present copied to the screen.
     const std::vector<Rect>& lastPresent(int window) const { return windows_[window].lastPresent; }
+    // How many presents the window has had.
+    int presentCount(int window) const { return windows_[window].presents; }
 
     const Clock& clock() const override { return clock_; }
     // Only what was pushed can come: waiting for ever on an empty queue would never end.
@@ -46,6 +48,7 @@ public:
     void raise(int window) override { windows_[window]; }
     void present(int window, const Image&, std::span<const Rect> rects) override {
         windows_[window].lastPresent.assign(rects.begin(), rects.end());
+        ++windows_[window].presents;
     }
     void captureMouse(bool) override {}
     // The first queued event; with none, time passes as if waiting and nothing comes.
@@ -54,6 +57,7 @@ public:
 private:
     struct Window {
         std::vector<Rect> lastPresent;
+        int presents = 0;
     };
 
     int scale_;
