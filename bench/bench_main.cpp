@@ -4,7 +4,8 @@
 // each beside the floor at the same scale and with the same budgets. Prints a table and
 // writes the same figures as JSON; `make bench` runs it.
 //
-//   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick]
+//   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick] [--only PART]
+//     PART: size, startup, idle, drag or instructions, for looking at one figure
 //   bench_piyopoko --check-drag-instructions MOVES    the instruction budget, for `make test`
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ struct Options {
     int repetitions = 7;  // of each Google Benchmark
     double minSeconds = 0.3;
     int callgrindMoves = 2000;
+    std::string only;  // empty: every part
 };
 
 Options Parse(int argc, char** argv) {
@@ -43,7 +45,8 @@ Options Parse(int argc, char** argv) {
         if (arg == "--out" && more) options.out = argv[++i];
         else if (arg == "--runs" && more) options.runs = std::atoi(argv[++i]);
         else if (arg == "--idle-seconds" && more) options.idleSeconds = std::atof(argv[++i]);
-        else if (arg == "--quick") options = {options.out, 3, 5, 2, 0.05, 300};
+        else if (arg == "--quick") options = {options.out, 3, 5, 2, 0.05, 300, options.only};
+        else if (arg == "--only" && more) options.only = argv[++i];
         else std::cerr << "ignoring " << arg << "\n";
     }
     return options;
@@ -129,19 +132,31 @@ void StartupAndMemory(XDisplay& x, const Options& options, Report& report) {
 }
 
 // At scale 1 only: the timers' work does not grow with the scale but their repaints do,
-// and the drag already weighs those.
+// and the drag already weighs those. One sample is noisy: the budget is on the median
+// ratio of three, each game and floor side by side.
 void Idle(XDisplay& x, const Options& options, Report& report) {
-    Progress("idle CPU, game and floor side by side, " + std::to_string(options.idleSeconds) + " s");
+    constexpr int kSamples = 3;
+    Progress("idle CPU, game and floor side by side, " + std::to_string(kSamples) + " times " +
+             std::to_string(options.idleSeconds) + " s");
     SetDisplayScale(x, 1);
     const std::vector<Program> programs = {{"game", {PIYOPOKO_BINARY}, {}}, {"floor", {FLOOR_BINARY, "740", "107"}, {}}};
-    const std::vector<IdleRun> runs = MeasureIdle(x, programs, options.idleSeconds);
+    std::vector<std::vector<double>> cpu(programs.size()), wakeups(programs.size());
+    std::vector<double> ratios;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        const std::vector<IdleRun> runs = MeasureIdle(x, programs, options.idleSeconds);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            cpu[i].push_back(runs[i].cpuSecondsPerHour);
+            wakeups[i].push_back(runs[i].wakeupsPerSecond);
+        }
+        ratios.push_back(Ratio(runs[0].cpuSecondsPerHour, runs[1].cpuSecondsPerHour));
+    }
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const std::string& who = programs[i].name;
-        report.add(Figure{"idle_cpu_s_per_hour." + who, "idle CPU per hour, " + who, "s", Single(runs[i].cpuSecondsPerHour)});
-        report.add(Figure{"idle_wakeups_per_s." + who, "idle wake-ups per second, " + who, "1/s",
-                          Single(runs[i].wakeupsPerSecond)});
+        report.add(Figure{"idle_cpu_s_per_hour." + who, "idle CPU per hour, " + who, "s", StatOf(cpu[i])});
+        report.add(Figure{"idle_wakeups_per_s." + who, "idle wake-ups per second, " + who, "1/s", StatOf(wakeups[i])});
     }
-    report.add(Budget{"idle CPU, game / floor", Ratio(runs[0].cpuSecondsPerHour, runs[1].cpuSecondsPerHour), 1.5});
+    report.add(Figure{"idle_cpu_ratio", "idle CPU, game / floor", "", StatOf(ratios)});
+    report.add(Budget{"idle CPU, game / floor (median ratio of three)", StatOf(ratios).median, 1.2});
 }
 
 std::vector<double> Each(const BenchmarkRuns& runs, const std::string& name,
@@ -241,11 +256,12 @@ int main(int argc, char** argv) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
     Report report;
-    Size(report);
-    StartupAndMemory(x, options, report);
-    Idle(x, options, report);
-    DragAndSuccess(x, options, report);
-    Instructions(x, options, report);
+    const auto wanted = [&](const char* part) { return options.only.empty() || options.only == part; };
+    if (wanted("size")) Size(report);
+    if (wanted("startup")) StartupAndMemory(x, options, report);
+    if (wanted("idle")) Idle(x, options, report);
+    if (wanted("drag")) DragAndSuccess(x, options, report);
+    if (wanted("instructions")) Instructions(x, options, report);
     report.print(std::cout);
     std::ofstream json(options.out);
     report.writeJson(json);
