@@ -1,0 +1,233 @@
+#include "win32_backend.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/messages.h"
+#include "win32_dpi.h"
+#include "win32_mouse.h"
+
+namespace platform {
+
+namespace win32 {
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"PlatformWin32Window";
+
+LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* backend = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return backend ? backend->handle(hwnd, message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The class icon is the program's own (resource 1), where the program has one; windows
+// that are given a picture show that instead.
+void registerClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kWindowClass;
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        printMessage("Cannot register the window class");
+        std::exit(1);
+    }
+}
+
+Event windowEvent(EventType type, int window) {
+    Event event;
+    event.type = type;
+    event.window = window;
+    return event;
+}
+
+}  // namespace
+
+// The manifest makes the process per-monitor aware before any code runs; asking again
+// covers a program linked without it, and fails harmlessly otherwise.
+Win32Backend::Win32Backend() {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    registerClass();
+}
+
+Win32Backend::~Win32Backend() {
+    // The windows go before the queue they write into.
+    for (auto& [handle, window] : windows_) window.reset();
+}
+
+// The board's monitor speaks for all of the windows: they share one scale.
+int Win32Backend::preferredScale() const {
+    for (const auto& [handle, window] : windows_)
+        if (window) return scaleForDpi(window->dpi());
+    return scaleForDpi(primaryDpi());
+}
+
+Rect Win32Backend::screenArea() const {
+    HMONITOR monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    for (const auto& [handle, window] : windows_)
+        if (window) {
+            monitor = MonitorFromWindow(window->hwnd(), MONITOR_DEFAULTTOPRIMARY);
+            break;
+        }
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(monitor, &info)) return {};
+    const RECT& work = info.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+int Win32Backend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
+    auto window = std::make_unique<Win32Window>(kWindowClass, caption, client, style, this);
+    if (!window->hwnd()) {
+        printMessage("Cannot create a window");
+        std::exit(1);
+    }
+    return windows_.add(std::move(window));
+}
+
+void Win32Backend::setOwner(int window, int owner) {
+    windows_[window]->setOwner(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
+}
+
+FrameInsets Win32Backend::show(int window) {
+    Win32Window& shown = *windows_[window];
+    ShowWindow(shown.hwnd(), SW_SHOWNORMAL);
+    return shown.frame();
+}
+
+void Win32Backend::raise(int window) {
+    SetWindowPos(windows_[window]->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Capture goes to the window the press went down on: Windows sends the moves and the
+// release there, wherever the pointer goes.
+void Win32Backend::captureMouse(bool on) {
+    if (on) {
+        capturing_ = pressed_;
+        if (capturing_) SetCapture(capturing_);
+    } else if (capturing_) {
+        capturing_ = nullptr;  // before ReleaseCapture, whose WM_CAPTURECHANGED is ours
+        ReleaseCapture();
+    }
+}
+
+// Sleeps only when nothing is waiting, and then until a message comes or the time is up.
+std::optional<Event> Win32Backend::waitEvent(Millis timeout) {
+    const Millis end = clock_.now() + std::max<Millis>(timeout, 0);
+    for (;;) {
+        if (queue_.empty()) pumpMessages();
+        if (!queue_.empty()) {
+            const Event event = queue_.front();
+            queue_.pop_front();
+            return event;
+        }
+        const Millis left = end - clock_.now();
+        if (timeout >= 0 && left <= 0) return std::nullopt;
+        const DWORD wait = timeout < 0 ? INFINITE : static_cast<DWORD>(std::min<Millis>(left, INFINITE - 1));
+        MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
+bool Win32Backend::pumpMessages() {
+    MSG message;
+    while (queue_.empty() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            push(windowEvent(EventType::Quit, -1));
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return !queue_.empty();
+}
+
+int Win32Backend::handleOf(HWND hwnd) const {
+    for (const auto& [handle, window] : windows_)
+        if (window && window->hwnd() == hwnd) return handle;
+    return -1;
+}
+
+Win32Window* Win32Backend::windowOf(HWND hwnd) {
+    const int handle = handleOf(hwnd);
+    return handle < 0 ? nullptr : windows_[handle].get();
+}
+
+void Win32Backend::pushFrame(int window) {
+    Win32Window& moved = *windows_[window];
+    if (!IsWindowVisible(moved.hwnd()) || IsIconic(moved.hwnd())) return;
+    Event event = windowEvent(EventType::FrameChanged, window);
+    event.client = moved.clientRect();
+    event.frame = moved.frame();
+    push(event);
+}
+
+LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int window = handleOf(hwnd);
+    if (window < 0) return DefWindowProcW(hwnd, message, wParam, lParam);  // still being created
+    switch (message) {
+    case WM_PAINT: windows_[window]->paint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the DIB covers all of it
+    case WM_CLOSE: push(windowEvent(EventType::CloseBox, window)); return 0;
+    case WM_MOVE:
+    case WM_SIZE: pushFrame(window); break;
+    case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_DPICHANGED: onDpiChanged(hwnd, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_ENDSESSION:
+        if (wParam) push(windowEvent(EventType::Quit, -1));
+        return 0;
+    default:
+        if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+            onMouse(hwnd, message, wParam, lParam);
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// Positions come relative to the window's client area, negative too while captured.
+void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(hwnd, &screen);
+    const bool altHeld = GetKeyState(VK_MENU) < 0;
+    const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
+    if (!event) return;
+    if (event->type == EventType::MouseDown) pressed_ = hwnd;
+    push(*event);
+}
+
+// Another window took the capture while a drag lasted (a message box, the task switcher,
+// a window of another program): the drag ends far away, as a release outside every window.
+void Win32Backend::onCaptureLost(HWND next) {
+    if (!capturing_ || next == capturing_) return;
+    capturing_ = nullptr;
+    push(lostDragMove());
+    push(lostDragRelease());
+}
+
+// Windows proposes where the window goes at the new density; the layer then settles its
+// scale and sets every window's size.
+void Win32Backend::onDpiChanged(HWND hwnd, unsigned dpi, const RECT& suggested) {
+    Win32Window* window = windowOf(hwnd);
+    if (!window) return;
+    window->setDpi(dpi);
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    push(windowEvent(EventType::ScaleChanged, handleOf(hwnd)));
+}
+
+}  // namespace win32
+
+std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<win32::Win32Backend>(); }
+
+}  // namespace platform

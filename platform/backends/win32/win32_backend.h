@@ -1,0 +1,73 @@
+// The backend over Win32: top-level windows from CreateWindowExW, painted from a DIB
+// section each, the mouse with SetCapture, a loop that sleeps in
+// MsgWaitForMultipleObjectsEx until the next message or timer. Positions are the
+// screen's own pixels: the process is per-monitor DPI aware (v2), through its manifest.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/window_table.h"
+#include "win32_clock.h"
+#include "win32_window.h"
+
+namespace platform::win32 {
+
+class Win32Backend final : public Backend {
+public:
+    Win32Backend();
+    ~Win32Backend() override;
+
+    const Clock& clock() const override { return clock_; }
+    bool eventsCanArrive() const override { return true; }
+    int preferredScale() const override;
+    Rect screenArea() const override;
+    // Positions and sizes arrive in the screen's pixels already.
+    void setScale(int) override {}
+    // Windows groups a program's windows by the program itself.
+    void setWindowClass(const std::string&) override {}
+    void setApplicationName(const std::string&) override {}
+    int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
+    void destroyWindow(int window) override { windows_.remove(window); }
+    void setCaption(int window, const std::string& utf8) override { windows_[window]->setCaption(utf8); }
+    void setClientRect(int window, Rect client) override { windows_[window]->setClientRect(client); }
+    void setBorderStyle(int window, BorderStyle style) override { windows_[window]->setBorderStyle(style); }
+    void setIcon(int window, const Image& icon) override { windows_[window]->setIcon(icon); }
+    void setOwner(int window, int owner) override;
+    FrameInsets show(int window) override;
+    void hide(int window) override { ShowWindow(windows_[window]->hwnd(), SW_HIDE); }
+    void raise(int window) override;
+    void present(int window, const Image& surface, std::span<const Rect> rects) override {
+        windows_[window]->present(surface, rects);
+    }
+    void captureMouse(bool on) override;
+    std::optional<Event> waitEvent(Millis timeout) override;
+
+    // The window procedure's way in: what a message means for the layer.
+    LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // For the backend's own tests: the window behind a handle.
+    HWND hwndOf(int window) { return windows_[window]->hwnd(); }
+
+private:
+    int handleOf(HWND hwnd) const;
+    Win32Window* windowOf(HWND hwnd);
+    void push(Event event) { queue_.push_back(event); }
+    void pushFrame(int window);
+    void onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void onCaptureLost(HWND next);
+    void onDpiChanged(HWND hwnd, unsigned dpi, const RECT& suggested);
+    // Dispatches the messages waiting now; true when they left an event.
+    bool pumpMessages();
+
+    PerformanceClock clock_;
+    WindowTable<std::unique_ptr<Win32Window>> windows_;
+    std::deque<Event> queue_;
+    HWND pressed_ = nullptr;   // the window the last press went down on
+    HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
+};
+
+}  // namespace platform::win32

@@ -1,0 +1,160 @@
+#include "win32_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "win32_icon.h"
+#include "win32_text.h"
+
+namespace platform::win32 {
+
+namespace {
+
+// A fixed frame has no sizing border and no maximise box; both have the system menu with
+// its close box and the minimise box.
+DWORD styleFor(BorderStyle style) {
+    return style == BorderStyle::Sizeable ? WS_OVERLAPPEDWINDOW : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+}
+
+constexpr DWORD kExStyle = 0;
+
+// The outer rectangle that puts the client area at `client`.
+RECT outerFor(Rect client, DWORD style, unsigned dpi) {
+    RECT rect{client.x, client.y, client.right(), client.bottom()};
+    AdjustWindowRectExForDpi(&rect, style, FALSE, kExStyle, dpi);
+    return rect;
+}
+
+}  // namespace
+
+Win32Window::Win32Window(const wchar_t* windowClass, const std::string& caption, Rect client, BorderStyle style,
+                         void* createParam)
+    : style_(style) {
+    dpi_ = GetDpiForSystem();
+    const RECT outer = outerFor(client, styleFor(style), dpi_);
+    hwnd_ = CreateWindowExW(kExStyle, windowClass, wide(caption).c_str(), styleFor(style), outer.left, outer.top,
+                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), createParam);
+    if (!hwnd_) return;
+    dpi_ = GetDpiForWindow(hwnd_);
+    // The first guess used the system's density; the window's own may differ.
+    setClientRect(client);
+}
+
+Win32Window::~Win32Window() {
+    if (hwnd_) DestroyWindow(hwnd_);
+    dropDib();
+    dropIcons();
+}
+
+void Win32Window::setCaption(const std::string& utf8) { SetWindowTextW(hwnd_, wide(utf8).c_str()); }
+
+void Win32Window::setClientRect(Rect client) {
+    const RECT outer = outerFor(client, styleFor(style_), dpi_);
+    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The client area keeps its place and size; only the frame around it changes.
+void Win32Window::setBorderStyle(BorderStyle style) {
+    if (style == style_) return;
+    const Rect client = clientRect();
+    style_ = style;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(styleFor(style) | (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE)));
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    setClientRect(client);
+}
+
+void Win32Window::setIcon(const Image& icon) {
+    dropIcons();
+    // Windows shrinks or enlarges the picture for the title bar and the task bar.
+    bigIcon_ = makeIcon(icon);
+    smallIcon_ = makeIcon(icon);
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+// An owned window stays above its owner and leaves the task bar to it.
+void Win32Window::setOwner(HWND owner) { SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner)); }
+
+Rect Win32Window::clientRect() const {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd_, &origin);
+    return {origin.x, origin.y, client.right, client.bottom};
+}
+
+FrameInsets Win32Window::frame() const {
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    const Rect client = clientRect();
+    return {client.x - outer.left, client.y - outer.top, outer.right - client.right(), outer.bottom - client.bottom()};
+}
+
+void Win32Window::makeDib(int width, int height) {
+    dropDib();
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down, row by row as the surface is
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    dib_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dib_) return;
+    memory_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(memory_, dib_);
+    bits_ = static_cast<Pixel*>(bits);
+    width_ = width;
+    height_ = height;
+}
+
+void Win32Window::dropDib() {
+    if (memory_) {
+        SelectObject(memory_, previous_);
+        DeleteDC(memory_);
+    }
+    if (dib_) DeleteObject(dib_);
+    memory_ = nullptr;
+    dib_ = nullptr;
+    bits_ = nullptr;
+    width_ = height_ = 0;
+}
+
+void Win32Window::dropIcons() {
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    bigIcon_ = smallIcon_ = nullptr;
+}
+
+// The surface's pixels are already a DIB's: blue, green, red, then a byte GDI ignores.
+void Win32Window::present(const Image& surface, std::span<const Rect> rects) {
+    if (surface.width() != width_ || surface.height() != height_) makeDib(surface.width(), surface.height());
+    if (!bits_) return;
+    GdiFlush();  // GDI may still be reading the DIB
+    const Rect bounds{0, 0, width_, height_};
+    for (const Rect& rect : rects) {
+        const Rect area = intersection(rect, bounds);
+        if (area.empty()) continue;
+        for (int y = area.y; y < area.bottom(); ++y)
+            std::memcpy(bits_ + static_cast<std::size_t>(y) * width_ + area.x, surface.data() + static_cast<std::size_t>(y) * surface.width() + area.x,
+                        static_cast<std::size_t>(area.width) * sizeof(Pixel));
+        const RECT dirty{area.x, area.y, area.right(), area.bottom()};
+        InvalidateRect(hwnd_, &dirty, FALSE);
+    }
+    UpdateWindow(hwnd_);
+}
+
+void Win32Window::paint() {
+    PAINTSTRUCT paint;
+    HDC screen = BeginPaint(hwnd_, &paint);
+    const RECT& dirty = paint.rcPaint;
+    if (memory_)
+        BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory_, dirty.left,
+               dirty.top, SRCCOPY);
+    EndPaint(hwnd_, &paint);
+}
+
+}  // namespace platform::win32

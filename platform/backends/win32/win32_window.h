@@ -1,0 +1,59 @@
+// One top-level window: its HWND and the DIB section the layer's surface is copied into,
+// from which WM_PAINT puts the dirty rectangles on the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+
+#include "platform/frame.h"
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+namespace platform::win32 {
+
+class Win32Window {
+public:
+    // A hidden window of the class, its client area at `client` on the screen.
+    Win32Window(const wchar_t* windowClass, const std::string& caption, Rect client, BorderStyle style, void* createParam);
+    ~Win32Window();
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    unsigned dpi() const { return dpi_; }
+    void setDpi(unsigned dpi) { dpi_ = dpi; }
+
+    void setCaption(const std::string& utf8);
+    void setClientRect(Rect client);
+    void setBorderStyle(BorderStyle style);
+    void setIcon(const Image& icon);
+    void setOwner(HWND owner);
+
+    // The client area on the screen, and the frame around it.
+    Rect clientRect() const;
+    FrameInsets frame() const;
+
+    // Copies the rectangles of the surface into the DIB and has them painted.
+    void present(const Image& surface, std::span<const Rect> rects);
+    // WM_PAINT: what the DIB holds, where the window needs it.
+    void paint();
+
+private:
+    void makeDib(int width, int height);
+    void dropDib();
+    void dropIcons();
+
+    HWND hwnd_ = nullptr;
+    BorderStyle style_;
+    unsigned dpi_ = 96;
+    HDC memory_ = nullptr;
+    HBITMAP dib_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+    Pixel* bits_ = nullptr;
+    int width_ = 0, height_ = 0;
+    HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+};
+
+}  // namespace platform::win32
