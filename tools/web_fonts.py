@@ -75,9 +75,9 @@ def rename(font, family):
         name.setName(CHANGED, 10, 3, 1, 0x409)
 
 
-def make_face(source, family, characters, output):
+def make_face(source, family, characters, output, flavor="woff2"):
     options = subset.Options()
-    options.flavor = "woff2"
+    options.flavor = flavor
     options.hinting = False
     options.layout_features = []  # one line of plain text needs no shaping
     options.drop_tables += ["vhea", "vmtx", "GDEF", "GSUB", "GPOS", "gasp", "mort", "morx"]
