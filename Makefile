@@ -11,7 +11,7 @@ else
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench pictures screenshot install uninstall package clean web web-serve web-screenshot
+.PHONY: all build run test bench pictures screenshot install uninstall package clean web web-serve web-screenshot windows
 
 all: build
 
@@ -76,6 +76,17 @@ web:
 	TMPDIR=$(abspath $(BUILD_DIR))/tmp cmake --build $(BUILD_DIR) --target app_icon -j $(JOBS)
 	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	@tools/web_size.sh $(BUILD_DIR)/web
+
+# The program for 64-bit Windows 10 and 11 in $(BUILD_DIR)/windows/: piyopoko.exe, one
+# static file, and a zip of it with the licence texts. The desktop build's icon tool goes
+# first, then the program with Debian's mingw-w64 in $(BUILD_DIR)/mingw
+# (tools/windows_build.sh, which `make test` runs too).
+windows:
+	@tools/deps.sh windows
+	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target app_icon -j $(JOBS)
+	JOBS=$(JOBS) tools/windows_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
+	@ls -l $(BUILD_DIR)/windows/
 
 # Serves the built page on http://127.0.0.1:8000/ for a look; Ctrl-C ends it.
 web-serve:

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that `make run`, `make test`, `make bench` or `make web` needs, when some are missing.
+# Installs the Debian packages that `make run`, `make test`, `make bench`, `make web` or `make windows` needs, when some are missing.
 # Quick when everything is in place: it only asks dpkg.
 set -euo pipefail
 
@@ -23,6 +23,10 @@ web_pkgs=(emscripten nodejs fonttools python3-brotli chromium)
 # as WebKitGTK's MiniBrowser driven by its WebDriver.
 engine_pkgs=(firefox-esr webkit2gtk-driver)
 test_pkgs+=("${web_pkgs[@]}" "${engine_pkgs[@]}")
+# The Windows program: mingw-w64 builds it, fonttools cuts its fonts down; the tests run
+# it and the layer's tests under Wine (64-bit), on Xvfb with openbox and xdotool as above.
+windows_pkgs=(g++-mingw-w64-x86-64-posix fonttools)
+test_pkgs+=("${windows_pkgs[@]}" wine64)
 # make web also configures the desktop build, whose icon tool draws the page's icons;
 # that looks for the test and benchmark libraries.
 web_configure_pkgs=(googletest libgtest-dev libbenchmark-dev)
@@ -31,7 +35,8 @@ case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
   test|bench) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
   web)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${web_configure_pkgs[@]}" "${web_pkgs[@]}") ;;
-  *)    echo "usage: $0 run|test|bench|web" >&2; exit 2 ;;
+  windows) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${web_configure_pkgs[@]}" "${windows_pkgs[@]}") ;;
+  *)    echo "usage: $0 run|test|bench|web|windows" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then

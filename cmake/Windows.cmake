@@ -1,0 +1,116 @@
+# The Windows program (make windows): piyopoko.exe for 64-bit Windows 10 and 11, linked
+# statically into one file, its resources and the faces it carries inside, and a zip of
+# it with the licence texts, all in PIYOPOKO_WINDOWS_DIR.
+enable_language(RC)
+set(PIYOPOKO_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows CACHE PATH "Where the program and its zip are put")
+set(PIYOPOKO_APP_ICON "" CACHE FILEPATH "The desktop build's tools/app_icon, which draws the icon")
+if(NOT EXISTS "${PIYOPOKO_APP_ICON}")
+  message(FATAL_ERROR "PIYOPOKO_APP_ICON must name the desktop build's tools/app_icon: build it first (make windows does)")
+endif()
+set(out ${PIYOPOKO_WINDOWS_DIR})
+find_program(PIYOPOKO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+
+# No DLL beside the program: the C and C++ runtimes and winpthreads go inside it. Sections
+# nothing calls are dropped, and the symbols stay out of the shipped file.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_link_options(-s)
+endif()
+
+# [SECTION] The faces the program carries: the web page's, as TrueType
+
+set(faces_dir ${CMAKE_BINARY_DIR}/carried_faces)
+set(faces)
+set(face_files)
+set(PLATFORM_WIN32_FACES)
+foreach(face IN ITEMS
+    "piyopoko-gothic|Piyopoko Gothic|IPAGothic|ipag.ttf|opentype/ipafont-gothic"
+    "piyopoko-pgothic|Piyopoko PGothic|IPAPGothic|ipagp.ttf|opentype/ipafont-gothic"
+    "piyopoko-maru|Piyopoko Maru|MotoyaLMaru|MTLmr3m.ttf|truetype/motoya-l-maruberi")
+  string(REPLACE "|" ";" face "${face}")
+  list(GET face 0 name)
+  list(GET face 1 family)
+  list(GET face 2 substitute)
+  list(GET face 3 file)
+  list(GET face 4 folder)
+  find_file(PIYOPOKO_FONT_${name} ${file} PATHS /usr/share/fonts/${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  list(APPEND faces "${name}=${family}=${PIYOPOKO_FONT_${name}}")
+  list(APPEND face_files ${faces_dir}/${name}.ttf)
+  list(APPEND PLATFORM_WIN32_FACES "${substitute}|${family}|${faces_dir}/${name}.ttf")
+endforeach()
+add_custom_command(OUTPUT ${face_files}
+  COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+    ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/windows_fonts.py ${PROJECT_SOURCE_DIR}/web/page_text.txt ${faces_dir} ${faces}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/windows_fonts.py ${PROJECT_SOURCE_DIR}/tools/web_fonts.py
+    ${PROJECT_SOURCE_DIR}/web/page_text.txt
+  COMMENT "The carried faces, cut down to the characters the windows show" VERBATIM)
+add_custom_target(carried_faces DEPENDS ${face_files})
+set(PLATFORM_WIN32_FACES_TARGET carried_faces)
+
+add_subdirectory(game)
+add_subdirectory(pictures)
+add_subdirectory(platform)
+add_subdirectory(ui)
+
+# [SECTION] The program, its icon, manifest and version
+
+set(icon_dir ${CMAKE_BINARY_DIR}/icon)
+set(icon_pictures)
+foreach(size IN ITEMS 16 24 32 48 64 256)
+  add_custom_command(OUTPUT ${icon_dir}/apple-${size}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+    COMMAND ${PIYOPOKO_APP_ICON} ${size} ${icon_dir}/apple-${size}.png
+    DEPENDS ${PIYOPOKO_APP_ICON} VERBATIM)
+  list(APPEND icon_pictures ${icon_dir}/apple-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_dir}/piyopoko.ico
+  COMMAND ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/windows_icon.py ${icon_dir}/piyopoko.ico ${icon_pictures}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/windows_icon.py ${icon_pictures} VERBATIM)
+add_custom_target(program_icon DEPENDS ${icon_dir}/piyopoko.ico)
+
+set(PROGRAM_ID piyopoko)
+set(PROGRAM_TITLE "ぴよぽこ")
+set(PROGRAM_DESCRIPTION "${PROJECT_DESCRIPTION}")
+set(PROGRAM_VERSION ${PROJECT_VERSION})
+set(PROGRAM_VERSION4 ${PROJECT_VERSION}.0)
+string(REPLACE "." "," PROGRAM_VERSION_COMMAS ${PROGRAM_VERSION4})
+set(PROGRAM_ICON ${icon_dir}/piyopoko.ico)
+platform_win32_resources(piyopoko)
+add_dependencies(piyopoko program_icon)
+# A GUI program: no console window comes up with it.
+set_target_properties(piyopoko PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${out})
+
+# [SECTION] The zip: the program and the licence texts
+
+set(licences ${CMAKE_BINARY_DIR}/licences)
+set(licence_files ${licences}/README.txt)
+add_custom_command(OUTPUT ${licences}/README.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/windows/README.txt ${licences}/README.txt
+  DEPENDS ${PROJECT_SOURCE_DIR}/windows/README.txt VERBATIM)
+foreach(licence IN ITEMS
+    "LICENSE.txt|${PROJECT_SOURCE_DIR}|LICENSE"
+    "fonts-ipafont-gothic.copyright.txt|/usr/share/doc/fonts-ipafont-gothic|copyright"
+    "fonts-motoya-l-maruberi.copyright.txt|/usr/share/doc/fonts-motoya-l-maruberi|copyright"
+    "Apache-2.0.txt|/usr/share/common-licenses|Apache-2.0")
+  string(REPLACE "|" ";" licence "${licence}")
+  list(GET licence 0 name)
+  list(GET licence 1 folder)
+  list(GET licence 2 file)
+  string(MAKE_C_IDENTIFIER ${name} variable)
+  find_file(PIYOPOKO_LICENCE_${variable} ${file} PATHS ${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  add_custom_command(OUTPUT ${licences}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PIYOPOKO_LICENCE_${variable}} ${licences}/${name}
+    DEPENDS ${PIYOPOKO_LICENCE_${variable}} VERBATIM)
+  list(APPEND licence_files ${licences}/${name})
+endforeach()
+set(zip ${out}/piyopoko-${PROJECT_VERSION}-windows-x64.zip)
+set(staged ${CMAKE_BINARY_DIR}/zip/piyopoko)
+add_custom_command(OUTPUT ${zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}/licences
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:piyopoko> ${staged}/piyopoko.exe
+  COMMAND ${CMAKE_COMMAND} -E copy ${licence_files} ${staged}/licences/
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip piyopoko
+  DEPENDS piyopoko ${licence_files} VERBATIM)
+add_custom_target(windows_zip ALL DEPENDS ${zip})

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the Windows program into BUILD_DIR/windows with Debian's mingw-w64, configured
+# once in BUILD_DIR/mingw; `make windows` and the Wine tests in `make test` both run it.
+# It writes nothing outside BUILD_DIR.
+# Usage: tools/windows_build.sh BUILD_DIR APP_ICON
+#   APP_ICON  the desktop build's tools/app_icon, which draws the program's icon
+set -euo pipefail
+build=$(realpath "${1:?usage: $0 BUILD_DIR APP_ICON}")
+icon=$(realpath "${2:?usage: $0 BUILD_DIR APP_ICON}")
+source=$(cd "$(dirname "$0")/.." && pwd)
+
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "no mingw-w64 (x86_64-w64-mingw32-g++-posix): tools/deps.sh test (or windows) installs it" >&2
+  exit 1
+fi
+
+export PYTHONDONTWRITEBYTECODE=1
+mkdir -p "$build/tmp"
+export TMPDIR=$build/tmp
+if [ ! -f "$build/mingw/CMakeCache.txt" ]; then
+  cmake -S "$source" -B "$build/mingw" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/MinGW64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DPIYOPOKO_WINDOWS_DIR="$build/windows" -DPIYOPOKO_APP_ICON="$icon"
+fi
+cmake --build "$build/mingw" -j "${JOBS:-2}"
