@@ -215,15 +215,14 @@ void Win32Backend::onCaptureLost(HWND next) {
     push(lostDragRelease());
 }
 
-// Windows proposes where the window goes at the new density; the layer then settles its
-// scale and sets every window's size.
-void Win32Backend::onDpiChanged(HWND hwnd, unsigned dpi, const RECT& suggested) {
+// Windows proposes where the window goes at the new density. The layer hears of the new
+// scale before the moves this brings, so that it reads their sizes at the new scale; it
+// then sets every window's size, and this one keeps the place proposed.
+void Win32Backend::onDpiChanged(HWND hwnd, unsigned dpi, const RECT& proposed) {
     Win32Window* window = windowOf(hwnd);
     if (!window) return;
-    window->setDpi(dpi);
-    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     push(windowEvent(EventType::ScaleChanged, handleOf(hwnd)));
+    window->moveForDpi(dpi, proposed);
 }
 
 }  // namespace win32

@@ -37,7 +37,7 @@ Win32Window::Win32Window(const wchar_t* windowClass, const std::string& caption,
                             GetModuleHandleW(nullptr), createParam);
     if (!hwnd_) return;
     dpi_ = GetDpiForWindow(hwnd_);
-    // The first guess used the system's density; the window's own may differ.
+    // The first guess used the system's density and its frame; the window's own may differ.
     setClientRect(client);
 }
 
@@ -49,10 +49,24 @@ Win32Window::~Win32Window() {
 
 void Win32Window::setCaption(const std::string& utf8) { SetWindowTextW(hwnd_, wide(utf8).c_str()); }
 
+// The frame is measured rather than computed: it is then exact whatever the window
+// system draws around the client area.
 void Win32Window::setClientRect(Rect client) {
-    const RECT outer = outerFor(client, styleFor(style_), dpi_);
+    const FrameInsets frame = this->frame();
+    RECT outer{client.x - frame.left, client.y - frame.top, client.right() + frame.right, client.bottom() + frame.bottom};
+    if (keptOrigin_) {
+        OffsetRect(&outer, keptOrigin_->x - outer.left, keptOrigin_->y - outer.top);
+        keptOrigin_.reset();
+    }
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::moveForDpi(unsigned dpi, const RECT& proposed) {
+    dpi_ = dpi;
+    SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
+                 proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    keptOrigin_ = POINT{proposed.left, proposed.top};
 }
 
 // The client area keeps its place and size; only the frame around it changes.

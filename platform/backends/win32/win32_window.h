@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -23,10 +24,13 @@ public:
 
     HWND hwnd() const { return hwnd_; }
     unsigned dpi() const { return dpi_; }
-    void setDpi(unsigned dpi) { dpi_ = dpi; }
 
     void setCaption(const std::string& utf8);
     void setClientRect(Rect client);
+    // Where Windows asks the window to go at a new density: the next client rect set
+    // keeps this outer top-left, whatever place it names, so the window stays on the
+    // monitor it was moved to.
+    void moveForDpi(unsigned dpi, const RECT& proposed);
     void setBorderStyle(BorderStyle style);
     void setIcon(const Image& icon);
     void setOwner(HWND owner);
@@ -48,6 +52,7 @@ private:
     HWND hwnd_ = nullptr;
     BorderStyle style_;
     unsigned dpi_ = 96;
+    std::optional<POINT> keptOrigin_;
     HDC memory_ = nullptr;
     HBITMAP dib_ = nullptr;
     HGDIOBJ previous_ = nullptr;
