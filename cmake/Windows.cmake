@@ -114,3 +114,7 @@ add_custom_command(OUTPUT ${zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip piyopoko
   DEPENDS piyopoko ${licence_files} VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${zip})
+
+# [SECTION] Tests, as Windows programs for Wine
+
+add_subdirectory(tests/windows)

@@ -2,8 +2,9 @@
 # Builds the Windows program into BUILD_DIR/windows with Debian's mingw-w64, configured
 # once in BUILD_DIR/mingw; `make windows` and the Wine tests in `make test` both run it.
 # It writes nothing outside BUILD_DIR.
-# Usage: tools/windows_build.sh BUILD_DIR APP_ICON
+# Usage: tools/windows_build.sh BUILD_DIR APP_ICON [tests]
 #   APP_ICON  the desktop build's tools/app_icon, which draws the program's icon
+#   tests     the tests that run under Wine as well
 set -euo pipefail
 build=$(realpath "${1:?usage: $0 BUILD_DIR APP_ICON}")
 icon=$(realpath "${2:?usage: $0 BUILD_DIR APP_ICON}")
@@ -21,4 +22,6 @@ if [ ! -f "$build/mingw/CMakeCache.txt" ]; then
   cmake -S "$source" -B "$build/mingw" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/MinGW64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DPIYOPOKO_WINDOWS_DIR="$build/windows" -DPIYOPOKO_APP_ICON="$icon"
 fi
-cmake --build "$build/mingw" -j "${JOBS:-2}"
+targets=(all)
+[ "${3:-}" = tests ] && targets+=(windows_tests)
+cmake --build "$build/mingw" -j "${JOBS:-2}" --target "${targets[@]}"

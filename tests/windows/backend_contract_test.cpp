@@ -1,0 +1,235 @@
+// The Win32 backend against each promise of backend.h, with real windows (under Wine in
+// `make test`, on a bare X server: windows go exactly where they are put). Messages are
+// sent as Windows would send them; what comes out is read from the backend's events and
+// from the windows themselves.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/backends/win32/win32_backend.h"
+#include "platform/backends/win32/win32_mouse.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr Rect kClient{120, 90, 200, 100};
+
+std::vector<Event> drain(Backend& backend) {
+    std::vector<Event> events;
+    while (auto event = backend.waitEvent(0)) events.push_back(*event);
+    return events;
+}
+
+Rect clientOnScreen(HWND hwnd) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return {origin.x, origin.y, client.right, client.bottom};
+}
+
+LPARAM at(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+
+class Win32BackendTest : public ::testing::Test {
+protected:
+    Win32BackendTest() {
+        window = backend.createWindow("ぴよぽこ", kClient, BorderStyle::Single);
+        hwnd = backend.hwndOf(window);
+    }
+
+    // Shown, with the events that showing brings already taken.
+    void showWindow() {
+        frame = backend.show(window);
+        drain(backend);
+    }
+
+    Win32Backend backend;
+    int window = -1;
+    HWND hwnd = nullptr;
+    FrameInsets frame;
+};
+
+TEST_F(Win32BackendTest, CreatesAHiddenWindowWithItsClientAreaWhereAsked) {
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    wchar_t title[32] = {};
+    GetWindowTextW(hwnd, title, 32);
+    EXPECT_STREQ(title, L"ぴよぽこ");
+    showWindow();
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(clientOnScreen(hwnd), kClient);
+    RECT outer;
+    GetWindowRect(hwnd, &outer);
+    EXPECT_EQ(frame, (FrameInsets{kClient.x - outer.left, kClient.y - outer.top, outer.right - kClient.right(),
+                                  outer.bottom - kClient.bottom()}));
+    EXPECT_GT(frame.top, frame.bottom);  // the title bar
+}
+
+TEST_F(Win32BackendTest, HandlesAreNewForEveryWindow) {
+    const int second = backend.createWindow("b", kClient, BorderStyle::Single);
+    backend.destroyWindow(second);
+    const int third = backend.createWindow("c", kClient, BorderStyle::Single);
+    EXPECT_EQ(window, 1);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(third, 3);
+    EXPECT_NE(backend.hwndOf(third), nullptr);
+}
+
+TEST_F(Win32BackendTest, MovesAndResizesTheClientArea) {
+    showWindow();
+    const Rect moved{300, 200, 464, 281};
+    backend.setClientRect(window, moved);
+    EXPECT_EQ(clientOnScreen(hwnd), moved);
+}
+
+TEST_F(Win32BackendTest, AFixedFrameCannotBeResizedOrMaximisedAndKeepsItsClientArea) {
+    showWindow();
+    const auto style = [&] { return GetWindowLongPtrW(hwnd, GWL_STYLE); };
+    EXPECT_FALSE(style() & WS_THICKFRAME);
+    EXPECT_FALSE(style() & WS_MAXIMIZEBOX);
+    backend.setBorderStyle(window, BorderStyle::Sizeable);
+    EXPECT_TRUE(style() & WS_THICKFRAME);
+    EXPECT_EQ(clientOnScreen(hwnd), kClient);
+    backend.setBorderStyle(window, BorderStyle::Single);
+    EXPECT_FALSE(style() & WS_THICKFRAME);
+    EXPECT_EQ(clientOnScreen(hwnd), kClient);
+}
+
+TEST_F(Win32BackendTest, AnOwnedWindowNamesItsOwner) {
+    const int owned = backend.createWindow("owned", {400, 300, 100, 100}, BorderStyle::Sizeable);
+    backend.setOwner(owned, window);
+    EXPECT_EQ(GetWindow(backend.hwndOf(owned), GW_OWNER), hwnd);
+    backend.setOwner(owned, -1);
+    EXPECT_EQ(GetWindow(backend.hwndOf(owned), GW_OWNER), nullptr);
+}
+
+TEST_F(Win32BackendTest, TheIconIsTheImageGiven) {
+    backend.setIcon(window, Image(16, 16, kMaroon.pixel()));
+    EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+TEST_F(Win32BackendTest, PresentPutsTheRectanglesOnTheScreen) {
+    showWindow();
+    Image surface(kClient.width, kClient.height, kGreen.pixel());
+    for (int y = 10; y < 20; ++y)
+        for (int x = 30; x < 50; ++x) surface.at(x, y) = kMaroon.pixel();
+    const Rect rects[] = {{0, 0, kClient.width, kClient.height}};
+    backend.present(window, surface, rects);
+    HDC screen = GetDC(hwnd);
+    EXPECT_EQ(GetPixel(screen, 35, 15), RGB(128, 0, 0));
+    EXPECT_EQ(GetPixel(screen, 5, 5), RGB(0, 128, 0));
+    // Only the rectangle given is brought up to date.
+    surface.at(5, 5) = kWhite.pixel();
+    surface.at(100, 50) = kWhite.pixel();
+    const Rect one[] = {{100, 50, 1, 1}};
+    backend.present(window, surface, one);
+    EXPECT_EQ(GetPixel(screen, 100, 50), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(screen, 5, 5), RGB(0, 128, 0));
+    ReleaseDC(hwnd, screen);
+}
+
+TEST_F(Win32BackendTest, TheCloseBoxIsAnEventAndLeavesTheWindowAlone) {
+    showWindow();
+    SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const std::vector<Event> events = drain(backend);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, EventType::CloseBox);
+    EXPECT_EQ(events[0].window, window);
+    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+}
+
+TEST_F(Win32BackendTest, MouseEventsArePlacedOnTheScreenNamingNoWindow) {
+    showWindow();
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 6));
+    PostMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, at(-40, 150));
+    const std::vector<Event> events = drain(backend);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, EventType::MouseDown);
+    EXPECT_EQ(events[0].position, (Point{kClient.x + 5, kClient.y + 6}));
+    EXPECT_EQ(events[0].window, -1);
+    EXPECT_EQ(events[1].position, (Point{kClient.x - 40, kClient.y + 150}));  // left of the window
+}
+
+TEST_F(Win32BackendTest, CaptureGoesToThePressedWindowAndEndsQuietly) {
+    showWindow();
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 6));
+    drain(backend);
+    backend.captureMouse(true);
+    EXPECT_EQ(GetCapture(), hwnd);
+    backend.captureMouse(false);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(drain(backend).empty());
+}
+
+TEST_F(Win32BackendTest, ACaptureTakenByAnotherWindowEndsTheDragFarAway) {
+    showWindow();
+    HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 6));
+    drain(backend);
+    backend.captureMouse(true);
+    SetCapture(stranger);
+    const std::vector<Event> events = drain(backend);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, EventType::MouseMove);
+    EXPECT_EQ(events[1].type, EventType::MouseUp);
+    EXPECT_EQ(events[1].button, MouseButton::Left);
+    EXPECT_EQ(events[1].position, kFarAway);
+    // The layer's own release afterwards takes nothing from the stranger and adds nothing.
+    backend.captureMouse(false);
+    EXPECT_EQ(GetCapture(), stranger);
+    EXPECT_TRUE(drain(backend).empty());
+    ReleaseCapture();
+    DestroyWindow(stranger);
+}
+
+TEST_F(Win32BackendTest, MovingAShownWindowTellsWhereItsClientAreaWent) {
+    showWindow();
+    SetWindowPos(hwnd, nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::vector<Event> events = drain(backend);
+    ASSERT_FALSE(events.empty());
+    const Event& last = events.back();
+    EXPECT_EQ(last.type, EventType::FrameChanged);
+    EXPECT_EQ(last.window, window);
+    EXPECT_EQ(last.client, clientOnScreen(hwnd));
+    EXPECT_EQ(last.frame, frame);
+}
+
+// As when the window is dragged onto a monitor of another density: the window takes the
+// place Windows proposes, and the layer is told to settle its scale anew.
+TEST_F(Win32BackendTest, ANewDensityIsAScaleChange) {
+    showWindow();
+    EXPECT_EQ(backend.preferredScale(), 1);
+    RECT proposed{100, 80, 100 + 500, 80 + 300};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&proposed));
+    std::vector<Event> events = drain(backend);
+    ASSERT_FALSE(events.empty());
+    // First, so that the moves after it are read at the new scale.
+    EXPECT_EQ(events.front().type, EventType::ScaleChanged);
+    EXPECT_EQ(backend.preferredScale(), 2);
+    RECT outer;
+    GetWindowRect(hwnd, &outer);
+    EXPECT_EQ(outer.left, 100);
+    EXPECT_EQ(outer.right - outer.left, 500);
+}
+
+TEST_F(Win32BackendTest, WaitingWithNoTimeLeftReturnsAtOnceAndAMessageWakesAWaitWithNoLimit) {
+    showWindow();
+    EXPECT_FALSE(backend.waitEvent(0));
+    EXPECT_TRUE(backend.eventsCanArrive());
+    PostMessageW(hwnd, WM_LBUTTONUP, 0, at(1, 1));
+    const std::optional<Event> event = backend.waitEvent(-1);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->type, EventType::MouseUp);
+}
+
+TEST_F(Win32BackendTest, TheClockNeverGoesBackAndTheScreenHasRoom) {
+    const Millis first = backend.clock().now();
+    EXPECT_GE(backend.clock().now(), first);
+    const Rect screen = backend.screenArea();
+    EXPECT_GE(screen.width, 640);
+    EXPECT_GE(screen.height, 400);
+}
+
+}  // namespace
+}  // namespace platform::win32

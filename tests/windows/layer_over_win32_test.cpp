@@ -1,0 +1,170 @@
+// The windowing layer over the Win32 backend, end to end inside one process: forms,
+// painting, timers, the loop, and the mouse as Windows delivers it, with messages posted
+// to the real windows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "mouse_log.h"
+#include "platform/application.h"
+#include "platform/backends/win32/win32_backend.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+
+namespace platform {
+namespace {
+
+LPARAM at(Point p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+
+Form& placeForm(Form& form, const char* caption, Rect client) {
+    form.setCaption(caption);
+    form.setLeft(client.x);
+    form.setTop(client.y);
+    form.setClientWidth(client.width);
+    form.setClientHeight(client.height);
+    return form;
+}
+
+class LayerOverWin32 : public ::testing::Test {
+protected:
+    LayerOverWin32() : backend(new win32::Win32Backend), app(std::unique_ptr<Backend>(backend)) {}
+
+    win32::Win32Backend* backend;  // owned by the application
+    Application app;
+};
+
+TEST_F(LayerOverWin32, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
+    Form main(app);
+    placeForm(main, "main", {200, 100, 120, 80});
+    main.setColor(kGreen);
+    Picture picture(main);
+    picture.setBounds({10, 10, 33, 33});
+    picture.setPicture(std::make_shared<const Image>(33, 33, kMaroon.pixel()));
+    Label label(main);
+    label.setBounds({50, 10, 60, 20});
+    label.setCaption("あ");
+    int ticks = 0;
+    Timer timer(main);
+    timer.setInterval(1);
+    COLORREF shownAtTile = 0, shownAtBoard = 0;
+    timer.onTimer = [&](Timer&) {
+        picture.setLeft(picture.left() + 1);
+        if (++ticks == 2) {
+            HDC screen = GetDC(backend->hwndOf(1));
+            shownAtTile = GetPixel(screen, 14, 20);
+            shownAtBoard = GetPixel(screen, 5, 5);
+            ReleaseDC(backend->hwndOf(1), screen);
+        }
+        if (ticks == 3) main.close();
+    };
+
+    app.run();
+
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(main.surface().at(14, 20), kMaroon.pixel());
+    EXPECT_EQ(shownAtTile, RGB(128, 0, 0));  // painted and presented by the first tick
+    EXPECT_EQ(shownAtBoard, RGB(0, 128, 0));
+}
+
+// Windows sends a captured drag to the window pressed, relative to it, wherever the
+// pointer goes: the control still gets every event at the pointer's place.
+TEST_F(LayerOverWin32, ADragOutsideTheWindowReachesThePressedControl) {
+    Form main(app), other(app);
+    placeForm(main, "main", {200, 100, 464, 281}).show();
+    placeForm(other, "other", {20, 450, 100, 100}).show();
+    Picture tile(main);
+    tile.setBounds({16, 192, 33, 33});
+    testing::MouseLog log;
+    log.watch(tile, "tile");
+    app.processMessages();
+    HWND board = backend->hwndOf(1);
+
+    PostMessageW(board, WM_LBUTTONDOWN, MK_LBUTTON, at({16 + 5, 192 + 6}));
+    app.processMessages();
+    EXPECT_EQ(GetCapture(), board);
+    PostMessageW(board, WM_MOUSEMOVE, MK_LBUTTON, at({-150, 380}));  // over the other window
+    PostMessageW(board, WM_LBUTTONUP, 0, at({-150, 380}));
+    app.processMessages();
+
+    using B = MouseButton;
+    EXPECT_EQ(log.records(), (std::vector<testing::MouseRecord>{{"tile", 'D', B::Left, {5, 6}},
+                                                                 {"tile", 'M', B::Left, {-166, 188}},
+                                                                 {"tile", 'U', B::Left, {-166, 188}}}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(LayerOverWin32, ADragWhoseCaptureIsTakenEndsWithAReleaseFarAway) {
+    Form main(app);
+    placeForm(main, "main", {200, 100, 464, 281}).show();
+    Picture tile(main);
+    tile.setBounds({16, 192, 33, 33});
+    testing::MouseLog log;
+    log.watch(tile, "tile");
+    app.processMessages();
+    HWND board = backend->hwndOf(1);
+    HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+
+    PostMessageW(board, WM_LBUTTONDOWN, MK_LBUTTON, at({20, 200}));
+    app.processMessages();
+    SetCapture(stranger);
+    app.processMessages();
+
+    ASSERT_EQ(log.records().size(), 3u);
+    const testing::MouseRecord& release = log.records().back();
+    EXPECT_EQ(release.kind, 'U');
+    EXPECT_LT(release.at.x, -100000);
+    // The next press starts afresh: nothing is still captured.
+    PostMessageW(board, WM_LBUTTONDOWN, MK_LBUTTON, at({20, 200}));
+    app.processMessages();
+    EXPECT_EQ(log.records().back().at, (Point{4, 8}));
+    ReleaseCapture();
+    DestroyWindow(stranger);
+}
+
+TEST_F(LayerOverWin32, TheCloseBoxHidesAnOwnedFormAndEndsTheProgramOnTheMainOne) {
+    Form main(app), owned(app);
+    placeForm(main, "main", {200, 100, 200, 100});
+    placeForm(owned, "owned", {250, 150, 100, 80});
+    owned.setOwner(&main);
+    int ticks = 0;
+    Timer timer(main);
+    timer.setInterval(1);
+    timer.onTimer = [&](Timer&) {
+        ++ticks;
+        if (ticks == 1) owned.show();
+        if (ticks == 2) PostMessageW(backend->hwndOf(2), WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (ticks == 4) {
+            EXPECT_FALSE(owned.visible());
+            EXPECT_FALSE(IsWindowVisible(backend->hwndOf(2)));
+            PostMessageW(backend->hwndOf(1), WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+    };
+    app.run();
+    EXPECT_GE(ticks, 4);
+    EXPECT_TRUE(app.terminated());
+}
+
+// As on a monitor of another density: the forms take the new scale, the board twice its size.
+TEST_F(LayerOverWin32, ANewDensitySettlesANewScale) {
+    Form main(app);
+    placeForm(main, "main", {40, 30, 120, 80}).show();
+    app.processMessages();
+    ASSERT_EQ(app.scale(), 1);
+    HWND hwnd = backend->hwndOf(1);
+    RECT proposed{80, 60, 80 + 260, 60 + 200};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&proposed));
+    app.processMessages();
+    EXPECT_EQ(app.scale(), 2);
+    RECT client, outer;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 240);
+    EXPECT_EQ(client.bottom, 160);
+    GetWindowRect(hwnd, &outer);
+    EXPECT_EQ(outer.left, 80);  // where Windows proposed, not the old place doubled
+    EXPECT_EQ(outer.top, 60);
+}
+
+}  // namespace
+}  // namespace platform
