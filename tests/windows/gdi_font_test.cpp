@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "param_name.h"
-#include "platform/font.h"
+#include "platform/gfx/font.h"
 #include "ui/fonts.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include "mouse_log.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 #include "platform/backends/win32/win32_backend.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/gui/form.h"
+#include "platform/gui/label.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/timer.h"
 
 namespace platform {
 namespace {

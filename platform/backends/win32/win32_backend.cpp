@@ -1,4 +1,4 @@
-#include "win32_backend.h"
+#include "platform/backends/win32/win32_backend.h"
 
 #include <windowsx.h>
 
@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/messages.h"
-#include "win32_dpi.h"
-#include "win32_mouse.h"
+#include "platform/base/messages.h"
+#include "platform/backends/win32/win32_dpi.h"
+#include "platform/backends/win32/win32_mouse.h"
 
 namespace platform {
 

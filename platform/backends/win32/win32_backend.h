@@ -9,10 +9,10 @@
 #include <deque>
 #include <memory>
 
-#include "platform/backend.h"
-#include "platform/window_table.h"
-#include "win32_clock.h"
-#include "win32_window.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/window_table.h"
+#include "platform/backends/win32/win32_clock.h"
+#include "platform/backends/win32/win32_window.h"
 
 namespace platform::win32 {
 

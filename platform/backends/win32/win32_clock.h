@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "platform/clock.h"
+#include "platform/base/clock.h"
 
 namespace platform::win32 {
 

@@ -1,4 +1,4 @@
-#include "win32_dpi.h"
+#include "platform/backends/win32/win32_dpi.h"
 
 namespace platform::win32 {
 

@@ -1,4 +1,4 @@
-#include "win32_icon.h"
+#include "platform/backends/win32/win32_icon.h"
 
 #include <cstring>
 #include <vector>

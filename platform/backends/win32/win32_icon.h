@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/image.h"
+#include "platform/gfx/image.h"
 
 namespace platform::win32 {
 

@@ -1,4 +1,4 @@
-#include "win32_mouse.h"
+#include "platform/backends/win32/win32_mouse.h"
 
 namespace platform::win32 {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/event.h"
+#include "platform/backend/event.h"
 
 namespace platform::win32 {
 

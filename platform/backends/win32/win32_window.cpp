@@ -1,12 +1,15 @@
-#include "win32_window.h"
+#include "platform/backends/win32/win32_window.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "win32_icon.h"
-#include "win32_text.h"
+#include "platform/backends/win32/win32_icon.h"
+#include "platform/backends/win32/win32_text.h"
 
 namespace platform::win32 {
+
+// Surfaces and icons are copied into DIBs as they are: bytes B, G, R, A.
+static_assert(kPixelOrder == PixelOrder::Argb, "a DIB's pixels are 0xAARRGGBB words: build without PLATFORM_RGBA_PIXELS");
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "platform/frame.h"
-#include "platform/geometry.h"
-#include "platform/image.h"
+#include "platform/base/frame.h"
+#include "platform/base/geometry.h"
+#include "platform/gfx/image.h"
 
 namespace platform::win32 {
 

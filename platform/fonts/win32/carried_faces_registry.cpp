@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "carried_faces.h"
-#include "platform/messages.h"
+#include "platform/fonts/win32/carried_faces.h"
+#include "platform/base/messages.h"
 
 namespace platform::win32 {
 

@@ -2,16 +2,18 @@
 // is taken by its own name where Windows has it (a Japanese Windows has the MS faces the
 // windows ask for); failing that, the alias's substitute, which the program carries
 // (carried_faces.h); failing that, any carried face that has every character. A face
-// that lacks a character is never taken, so no text shows a box.
+// that lacks a character is never taken, so no text shows a box: with none left, the
+// text is left blank.
 #include <windows.h>
 
 #include <map>
 #include <tuple>
 
-#include "carried_faces.h"
-#include "gdi_face.h"
-#include "platform/font.h"
-#include "platform/messages.h"
+#include "platform/fonts/win32/carried_faces.h"
+#include "platform/fonts/win32/gdi_face.h"
+#include "platform/gfx/blank_font.h"
+#include "platform/gfx/font.h"
+#include "platform/base/messages.h"
 
 namespace platform {
 
@@ -42,16 +44,14 @@ class GdiFont final : public Font {
 public:
     explicit GdiFont(std::unique_ptr<win32::GdiFace> face) : face_(std::move(face)) {}
 
-    Image render(std::string_view utf8, Color color) const override {
-        if (!face_) return Image();
-        return face_->render(toWide(utf8), color);
-    }
-    int lineHeight() const override { return face_ ? face_->lineHeight() : 0; }
-    int ascent() const override { return face_ ? face_->ascent() : 0; }
-    std::string chosenFamily() const override { return face_ ? toUtf8(face_->chosenFamily()) : std::string(); }
+    Image render(std::string_view utf8, Color color) const override { return face_->render(toWide(utf8), color); }
+    int lineHeight() const override { return face_->lineHeight(); }
+    int ascent() const override { return face_->ascent(); }
+    std::string chosenFamily() const override { return toUtf8(face_->chosenFamily()); }
+    bool hasGlyphsFor(std::string_view utf8) const override { return face_->covers(toWide(utf8)); }
 
 private:
-    std::unique_ptr<win32::GdiFace> face_;  // null: draws nothing
+    std::unique_ptr<win32::GdiFace> face_;
 };
 
 struct Choice {
@@ -80,15 +80,20 @@ std::vector<Choice> candidates(const FontRequest& request) {
     return out;
 }
 
-std::unique_ptr<win32::GdiFace> chooseFace(const FontRequest& request, const std::wstring& text) {
+std::shared_ptr<const Font> chooseFont(const FontRequest& request, std::string_view text) {
     win32::registerCarriedFaces();
+    const std::wstring wide = toWide(text);
     for (const Choice& choice : candidates(request)) {
         auto face = std::make_unique<win32::GdiFace>(choice.family, request.pixelHeight, choice.weight);
-        if ((!choice.carried || face->chosenFamily() == choice.family) && face->covers(text)) return face;
+        if ((!choice.carried || face->chosenFamily() == choice.family) && face->covers(wide))
+            return std::make_shared<GdiFont>(std::move(face));
     }
-    printMessage("no face has every character of \"" + toUtf8(text) + "\" in " + request.family +
-                 "; it is not drawn");
-    return nullptr;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        printMessage("no face has every character of \"" + std::string(text) + "\"; such text is left blank");
+    }
+    return makeBlankFont(request.pixelHeight);
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_v
     sized.pixelHeight = std::max(1, request.pixelHeight);
     static std::map<std::tuple<std::string, int, FontWeight, std::string>, std::shared_ptr<const Font>> fonts;
     auto& font = fonts[{sized.family, sized.pixelHeight, sized.weight, std::string(text)}];
-    if (!font) font = std::make_shared<GdiFont>(chooseFace(sized, toWide(text)));
+    if (!font) font = chooseFont(sized, text);
     return font;
 }
 

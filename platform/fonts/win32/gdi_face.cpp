@@ -1,9 +1,12 @@
-#include "gdi_face.h"
+#include "platform/fonts/win32/gdi_face.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace platform::win32 {
+
+// GDI draws into 32-bit DIBs as bytes B, G, R, A: 0xAARRGGBB words.
+static_assert(kPixelOrder == PixelOrder::Argb, "GDI's pixels are 0xAARRGGBB words: build without PLATFORM_RGBA_PIXELS");
 
 GdiFace::GdiFace(const std::wstring& family, int pixelHeight, FontWeight weight) {
     LOGFONTW request{};

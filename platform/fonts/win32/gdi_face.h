@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/font.h"
+#include "platform/gfx/font.h"
 
 namespace platform::win32 {
 
