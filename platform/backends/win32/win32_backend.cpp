@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "platform/base/messages.h"
@@ -138,7 +137,7 @@ std::optional<Event> Win32Backend::waitEvent(Millis timeout) {
     }
 }
 
-bool Win32Backend::pumpMessages() {
+void Win32Backend::pumpMessages() {
     MSG message;
     while (queue_.empty() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -148,7 +147,6 @@ bool Win32Backend::pumpMessages() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return !queue_.empty();
 }
 
 int Win32Backend::handleOf(HWND hwnd) const {

@@ -2,6 +2,8 @@
 // section each, the mouse with SetCapture, a loop that sleeps in
 // MsgWaitForMultipleObjectsEx until the next message or timer. Positions are the
 // screen's own pixels: the process is per-monitor DPI aware (v2), through its manifest.
+// Windows 10 (1703) and later; Wine 8 runs it. While Windows moves or sizes a window by
+// its frame it runs a loop of its own, and the layer's timers wait until it ends.
 #pragma once
 
 #include <windows.h>
@@ -60,8 +62,8 @@ private:
     void onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void onCaptureLost(HWND next);
     void onDpiChanged(HWND hwnd, unsigned dpi, const RECT& suggested);
-    // Dispatches the messages waiting now; true when they left an event.
-    bool pumpMessages();
+    // Dispatches the messages waiting now, until one of them leaves an event.
+    void pumpMessages();
 
     PerformanceClock clock_;
     WindowTable<std::unique_ptr<Win32Window>> windows_;

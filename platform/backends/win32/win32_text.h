@@ -1,4 +1,4 @@
-// Between the layer's UTF-8 and the wide strings every Win32 call takes.
+// The layer's UTF-8 as the wide strings every Win32 call takes.
 #pragma once
 
 #include <string>
@@ -7,6 +7,5 @@
 namespace platform::win32 {
 
 std::wstring wide(std::string_view utf8);
-std::string utf8(std::wstring_view wide);
 
 }  // namespace platform::win32
