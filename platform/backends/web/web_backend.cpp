@@ -1,6 +1,7 @@
 // The backend in a web page (Emscripten): each window is a part of the page, a frame
 // with its title bar around a canvas, drawn by this backend's JavaScript half,
-// web_backend.js, which also turns the page's pointer events into the layer's.
+// web_backend.js, which also turns the page's pointer events into the layer's and queues
+// them as records (web_records.h).
 //
 // The loop still blocks between events: waitEvent suspends the whole program with
 // Asyncify until the page queues an event or the timeout ends, so an idle page runs
@@ -18,6 +19,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/window_table.h"
+#include "platform/backends/web/web_records.h"
 
 // The JavaScript half. Strings are UTF-8; pixels are RGBA bytes, row by row.
 extern "C" {
@@ -38,7 +40,7 @@ void webDeskRaise(int window);
 // The rectangle x, y, width, height of the whole surface, surfaceWidth x surfaceHeight.
 void webDeskPresent(int window, const std::uint32_t* rgba, int surfaceWidth, int surfaceHeight, int x, int y, int width,
                     int height);
-int webDeskTakeEvent(int* record);  // 1 and the record filled, or 0 with none queued
+int webDeskTakeEvent(platform::web::EventRecord* record);  // 1 and the record filled, or 0 with none queued
 void webDeskSleep(int timeout);     // suspends until an event is queued or the time is up (-1: no limit)
 }
 
@@ -49,10 +51,6 @@ static_assert(kPixelOrder == PixelOrder::Abgr && std::endian::native == std::end
               "the page's pixels are bytes R, G, B, A: build it with PLATFORM_RGBA_PIXELS");
 
 namespace {
-
-// The event records the page queues: type, window, x, y, button, shift.
-enum RecordType { kMouseDown = 1, kMouseMove, kMouseUp, kCloseBox, kScaleChanged };
-constexpr int kRecordSize = 6;
 
 class WebClock final : public Clock {
 public:
@@ -155,23 +153,29 @@ std::optional<Event> WebBackend::waitEvent(Millis timeout) {
     return takeEvent();
 }
 
-std::optional<Event> WebBackend::takeEvent() {
-    int record[kRecordSize] = {};
-    if (!webDeskTakeEvent(record)) return std::nullopt;
+// The event a record stands for. Its button and shift flags are the layer's own numbers:
+// the JavaScript half has them from web_records.h.
+std::optional<Event> eventOf(const web::EventRecord& record) {
     Event event;
-    switch (record[0]) {
-    case kMouseDown: event.type = EventType::MouseDown; break;
-    case kMouseMove: event.type = EventType::MouseMove; break;
-    case kMouseUp: event.type = EventType::MouseUp; break;
-    case kCloseBox: event.type = EventType::CloseBox; break;
-    case kScaleChanged: event.type = EventType::ScaleChanged; break;
+    switch (static_cast<web::RecordType>(record.type)) {
+    case web::RecordType::MouseDown: event.type = EventType::MouseDown; break;
+    case web::RecordType::MouseMove: event.type = EventType::MouseMove; break;
+    case web::RecordType::MouseUp: event.type = EventType::MouseUp; break;
+    case web::RecordType::CloseBox: event.type = EventType::CloseBox; break;
+    case web::RecordType::ScaleChanged: event.type = EventType::ScaleChanged; break;
     default: return std::nullopt;
     }
-    event.window = record[1];
-    event.position = {record[2], record[3]};
-    event.button = static_cast<MouseButton>(record[4]);
-    event.shift = ShiftState(static_cast<unsigned>(record[5]));
+    event.window = record.window;
+    event.position = {record.x, record.y};
+    event.button = static_cast<MouseButton>(record.button);
+    event.shift = ShiftState(static_cast<unsigned>(record.shift));
     return event;
+}
+
+std::optional<Event> WebBackend::takeEvent() {
+    web::EventRecord record{};
+    if (!webDeskTakeEvent(&record)) return std::nullopt;
+    return eventOf(record);
 }
 
 }  // namespace

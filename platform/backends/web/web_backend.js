@@ -1,5 +1,7 @@
-// The web backend's JavaScript half (web_backend.cpp): the desk, the windows on it and
-// the pointer.
+// The web backend's JavaScript half (web_backend.cpp): the desk with its state and its
+// event queue, its layout, the windows on it, the pointer and what the program calls;
+// the records' numbers come from web_records.js, which the build writes from
+// web_records.h.
 //
 // The desk stands in for the screen. Windows lie on it at their screen places, given in
 // screen pixels of `scale` to a layout pixel; the page shows it at `fit` CSS pixels to a
@@ -20,25 +22,8 @@
 //               area in layout pixels: x,y,width,height); the hidden attribute while hidden
 //     .titlebar > canvas.icon, .caption, button.close;  canvas.client
 mergeInto(LibraryManager.library, {
+  $desk__deps: ['$deskLayout', '$deskPointer', '$deskRecords'],
   $desk: {
-    // The frame around a client area and the title bar inside it, in layout pixels.
-    FRAME: { left: 3, top: 24, right: 3, bottom: 3 },
-    TITLE: { inset: 3, height: 20 },
-    // Free space around the windows, in layout pixels.
-    MARGIN: 8,
-    // A cancelled press ends as a release here, far outside every window.
-    FAR: -1000000,
-    // Event records: [type, window, x, y, button, shift], as web_backend.cpp reads them;
-    // buttons and shift flags as platform/mouse.h numbers them.
-    DOWN: 1, MOVE: 2, UP: 3, CLOSE: 4, SCALE: 5,
-    BUTTONS: { 0: 1, 2: 2, 1: 3 },             // DOM button -> Left, Right, Middle
-    HELD: { 1: 8, 2: 16, 3: 32 },              // button -> its held flag
-    MASK: { 1: 1, 2: 2, 3: 4 },                // button -> its bit in a DOM event's buttons
-    DOUBLE: 64,
-    DOUBLE_MS: 500, DOUBLE_DISTANCE: 4,        // a second press this soon and near is a double
-
-    // [SECTION] The desk
-
     open: function () {
       desk.root = Module['desk'] || document.getElementById('desk');
       desk.windows = new Map();  // handle -> window
@@ -62,15 +47,16 @@ mergeInto(LibraryManager.library, {
         target.addEventListener(type, handler);
         desk.listeners.push([target, type, handler]);
       };
-      listen(desk.root, 'pointerdown', desk.onPointerDown);
-      listen(desk.root, 'pointermove', desk.onPointerMove);
-      listen(desk.root, 'pointerup', desk.onPointerUp);
-      listen(desk.root, 'pointercancel', desk.onPointerCancel);
-      listen(desk.root, 'lostpointercapture', desk.onPointerCancel);
-      listen(desk.root, 'click', desk.onClick);
+      const pointer = deskPointer;
+      listen(desk.root, 'pointerdown', pointer.onDown);
+      listen(desk.root, 'pointermove', pointer.onMove);
+      listen(desk.root, 'pointerup', pointer.onUp);
+      listen(desk.root, 'pointercancel', pointer.onCancel);
+      listen(desk.root, 'lostpointercapture', pointer.onCancel);
+      listen(desk.root, 'click', pointer.onClick);
       // Neither a long press nor a right click opens a menu over a drag.
       listen(document, 'contextmenu', function (event) { event.preventDefault(); });
-      listen(window, 'resize', desk.layout);
+      listen(window, 'resize', deskLayout.layout);
       desk.watchDensity();
     },
 
@@ -90,16 +76,46 @@ mergeInto(LibraryManager.library, {
     onDensity: function () {
       desk.density.removeEventListener('change', desk.onDensity);
       desk.watchDensity();
-      desk.layout();
+      deskLayout.layout();
     },
+
+    // Queues an event for the program. The one place a record is made: an object with
+    // the fields of web_records.h's EventRecord, which deskRecords.write hands over.
+    push: function (type, window, x, y, button, shift) {
+      const record = { type: type, window: window, x: x, y: y, button: button, shift: shift };
+      const queue = desk.queue, last = queue[queue.length - 1], move = deskRecords.MOUSE_MOVE;
+      // Only the latest place of a moving pointer matters.
+      if (last && last.type === move && type === move) queue[queue.length - 1] = record;
+      else queue.push(record);
+      if (desk.wake && !desk.holding) desk.wake();
+    },
+
+    // The events held back until the page was ready, in their order.
+    release: function () {
+      desk.holding = false;
+      delete desk.root.dataset.holding;
+      if (desk.wake && desk.queue.length) desk.wake();
+    },
+  },
+
+  // Where the desk and its windows lie on the page (described above): the
+  // fit that shows every window, the scale that makes a screen pixel about a device pixel,
+  // and each window's frame, title bar and client area placed at that fit.
+  $deskLayout__deps: ['$desk', '$deskRecords'],
+  $deskLayout: {
+    // The frame around a client area and the title bar inside it, in layout pixels.
+    FRAME: { left: 3, top: 24, right: 3, bottom: 3 },
+    TITLE: { inset: 3, height: 20 },
+    // Free space around the windows, in layout pixels.
+    MARGIN: 8,
 
     // Until a window is first shown the program knows no frame around it, and places its
     // client area at the outer corner.
-    frameOf: function (win) { return win.framed ? desk.FRAME : { left: 0, top: 0, right: 0, bottom: 0 }; },
+    frameOf: function (win) { return win.framed ? deskLayout.FRAME : { left: 0, top: 0, right: 0, bottom: 0 }; },
 
     // A window's outer rectangle in layout pixels.
     outer: function (win) {
-      const s = desk.scale, r = win.rect, f = desk.frameOf(win);
+      const s = desk.scale, r = win.rect, f = deskLayout.frameOf(win);
       return { x: r.x / s - f.left, y: r.y / s - f.top, width: r.width / s + f.left + f.right,
                height: r.height / s + f.top + f.bottom };
     },
@@ -108,14 +124,14 @@ mergeInto(LibraryManager.library, {
     measure: function () {
       let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
       for (const win of desk.windows.values()) {
-        const o = desk.outer(win);
+        const o = deskLayout.outer(win);
         left = Math.min(left, o.x);
         top = Math.min(top, o.y);
         right = Math.max(right, o.x + o.width);
         bottom = Math.max(bottom, o.y + o.height);
       }
       if (left === Infinity) return null;
-      const m = desk.MARGIN, width = right - left + 2 * m, height = bottom - top + 2 * m;
+      const m = deskLayout.MARGIN, width = right - left + 2 * m, height = bottom - top + 2 * m;
       return { x: left - m, y: top - m, width: width, height: height,
                fit: Math.min(innerWidth / width, innerHeight / height) };
     },
@@ -123,16 +139,16 @@ mergeInto(LibraryManager.library, {
     // The scale at which a screen pixel is about a device pixel at this fit.
     wantedScale: function (fit) { return Math.max(1, Math.round(devicePixelRatio * fit)); },
 
-    scheduleLayout: function () {
+    schedule: function () {
       if (desk.layoutPending) return;
       desk.layoutPending = true;
       // Once the program has done what it is doing: a rescale moves every window.
-      queueMicrotask(desk.layout);
+      queueMicrotask(deskLayout.layout);
     },
 
     layout: function () {
       desk.layoutPending = false;
-      const m = desk.measure();
+      const m = deskLayout.measure();
       if (!m) return;
       desk.fit = m.fit;
       desk.origin = { x: m.x, y: m.y };
@@ -144,16 +160,17 @@ mergeInto(LibraryManager.library, {
       data.scale = desk.scale;
       data.originX = m.x;
       data.originY = m.y;
-      for (const win of desk.windows.values()) desk.place(win);
-      const wanted = desk.wantedScale(m.fit);
+      for (const win of desk.windows.values()) deskLayout.place(win);
+      const wanted = deskLayout.wantedScale(m.fit);
       if (wanted !== desk.scale && wanted !== desk.askedScale) {
         desk.askedScale = wanted;
-        desk.push([desk.SCALE, -1, 0, 0, 0, 0]);
+        desk.push(deskRecords.SCALE_CHANGED, -1, 0, 0, deskRecords.NO_BUTTON, 0);
       }
     },
 
     place: function (win) {
-      const s = desk.scale, fit = desk.fit, f = desk.frameOf(win), t = desk.TITLE, r = win.rect, o = desk.outer(win);
+      const s = desk.scale, fit = desk.fit, f = deskLayout.frameOf(win), t = deskLayout.TITLE, r = win.rect;
+      const o = deskLayout.outer(win);
       const px = function (element, left, top, w, h) {
         element.style.left = left * fit + 'px';
         element.style.top = top * fit + 'px';
@@ -165,9 +182,12 @@ mergeInto(LibraryManager.library, {
       px(win.client, f.left, f.top, r.width / s, r.height / s);
       win.element.dataset.client = [r.x / s, r.y / s, r.width / s, r.height / s].join(',');
     },
+  },
 
-    // [SECTION] Windows
-
+  // The windows on the desk (described above): made, shown,
+  // hidden and stacked as the program asks, with their captions, icons and pixels.
+  $deskWindows__deps: ['$desk', '$deskLayout'],
+  $deskWindows: {
     create: function (handle, caption, x, y, width, height) {
       const make = function (tag, className, parent) {
         const element = document.createElement(tag);
@@ -198,16 +218,16 @@ mergeInto(LibraryManager.library, {
       win.client.width = width;
       win.client.height = height;
       desk.windows.set(handle, win);
-      desk.setCaption(win, caption);
+      deskWindows.setCaption(win, caption);
       desk.root.append(element);
-      desk.scheduleLayout();
+      deskLayout.schedule();
     },
 
     destroy: function (win) {
       win.element.remove();
       desk.windows.delete(win.handle);
       desk.order = desk.order.filter(function (other) { return other !== win; });
-      desk.scheduleLayout();
+      deskLayout.schedule();
     },
 
     setCaption: function (win, caption) {
@@ -220,16 +240,22 @@ mergeInto(LibraryManager.library, {
       // Resizing a canvas clears it: only when the size is new, and the program repaints it all then.
       if (win.client.width !== width) win.client.width = width;
       if (win.client.height !== height) win.client.height = height;
-      desk.scheduleLayout();
+      deskLayout.schedule();
+    },
+
+    setOwner: function (win, owner) {
+      win.owner = owner;
+      if (owner >= 0) win.element.dataset.owner = owner;
+      else delete win.element.dataset.owner;
     },
 
     show: function (win) {
-      if (win.unshownIcon) desk.drawIcon(win, win.unshownIcon);
+      if (win.unshownIcon) deskWindows.drawIcon(win, win.unshownIcon);
       win.unshownIcon = null;
       win.element.hidden = false;
       win.framed = true;
-      desk.raise(win);
-      desk.scheduleLayout();
+      deskWindows.raise(win);
+      deskLayout.schedule();
     },
 
     hide: function (win) {
@@ -243,14 +269,14 @@ mergeInto(LibraryManager.library, {
       desk.order = desk.order.filter(function (other) { return other !== win; });
       desk.order.push(win);
       for (const other of desk.windows.values())
-        if (other.owner === win.handle && other !== win) desk.raise(other);
+        if (other.owner === win.handle && other !== win) deskWindows.raise(other);
       desk.order.forEach(function (shown, i) { shown.element.style.zIndex = i + 1; });
     },
 
     // A hidden window's icon waits, copied, until the window is shown.
     setIcon: function (win, image) {
       if (win.element.hidden) win.unshownIcon = new ImageData(image.data.slice(), image.width, image.height);
-      else desk.drawIcon(win, image);
+      else deskWindows.drawIcon(win, image);
     },
 
     drawIcon: function (win, image) {
@@ -264,35 +290,55 @@ mergeInto(LibraryManager.library, {
       return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
     },
 
-    // [SECTION] Events
+    present: function (win, rgba, surfaceWidth, surfaceHeight, x, y, width, height) {
+      win.context = win.context || win.client.getContext('2d', { alpha: false, willReadFrequently: true });
+      // One ImageData over the surface for as long as it stays put: each new one tells the
+      // engine of its megabytes, and WebKit soon stops the page to collect garbage, for up
+      // to 30 ms in the middle of the start-up.
+      let image = win.surface;
+      if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba ||
+          image.width !== surfaceWidth || image.height !== surfaceHeight)
+        image = win.surface = deskWindows.pixels(rgba, surfaceWidth, surfaceHeight);
+      win.context.putImageData(image, 0, 0, x, y, width, height);
+    },
+  },
 
-    push: function (record) {
-      const last = desk.queue[desk.queue.length - 1];
-      // Only the latest place of a moving pointer matters.
-      if (last && last[0] === desk.MOVE && record[0] === desk.MOVE) desk.queue[desk.queue.length - 1] = record;
-      else desk.queue.push(record);
-      if (desk.wake && !desk.holding) desk.wake();
+  // The page's pointer events as the program's mouse events, in screen pixels of the desk.
+  // A press on a client area is the program's; it captures the pointer, so that a drag
+  // stays with it wherever it goes. While one is followed, any other pointer (a second
+  // finger, a palm) is ignored entirely.
+  $deskPointer__deps: ['$desk', '$deskWindows', '$deskRecords'],
+  $deskPointer: {
+    // A cancelled press ends as a release here, far outside every window.
+    FAR: -1000000,
+    DOUBLE_MS: 500, DOUBLE_DISTANCE: 4,  // a second press this soon and near is a double
+
+    // The program's button for a DOM event's `button` (0 main, 1 middle, 2 secondary).
+    buttonOf: function (domButton) {
+      const r = deskRecords;
+      return domButton === 0 ? r.LEFT : domButton === 2 ? r.RIGHT : domButton === 1 ? r.MIDDLE : r.NO_BUTTON;
     },
 
-    // The events held back until the page was ready, in their order.
-    release: function () {
-      desk.holding = false;
-      delete desk.root.dataset.holding;
-      if (desk.wake && desk.queue.length) desk.wake();
+    // The program's button's bit in a DOM event's `buttons`.
+    bitOf: function (button) {
+      const r = deskRecords;
+      return button === r.LEFT ? 1 : button === r.RIGHT ? 2 : button === r.MIDDLE ? 4 : 0;
+    },
+
+    heldIn: function (buttons, button) { return buttons & deskPointer.bitOf(button) ? deskRecords.HELD[button] : 0; },
+
+    shiftOf: function (event) {
+      const r = deskRecords, held = deskPointer.heldIn, buttons = event.buttons;
+      return (event.shiftKey ? r.SHIFT : 0) | (event.altKey ? r.ALT : 0) | (event.ctrlKey ? r.CTRL : 0) |
+             held(buttons, r.LEFT) | held(buttons, r.RIGHT) | held(buttons, r.MIDDLE);
     },
 
     // The pointer on the desk, in screen pixels.
-    pushPointer: function (type, event, button, flags) {
+    push: function (type, event, button, flags) {
       const box = desk.root.getBoundingClientRect();
       const x = Math.floor(((event.clientX - box.left) / desk.fit + desk.origin.x) * desk.scale);
       const y = Math.floor(((event.clientY - box.top) / desk.fit + desk.origin.y) * desk.scale);
-      desk.push([type, -1, x, y, button, desk.shiftOf(event) | flags]);
-    },
-
-    shiftOf: function (event) {
-      let shift = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
-      for (const button in desk.MASK) if (event.buttons & desk.MASK[button]) shift |= desk.HELD[button];
-      return shift;
+      desk.push(type, -1, x, y, button, deskPointer.shiftOf(event) | flags);
     },
 
     // The window whose client area the element is, or null.
@@ -303,137 +349,125 @@ mergeInto(LibraryManager.library, {
 
     // The second of two presses of one button close in time and place.
     isDouble: function (event, button) {
-      const last = desk.lastPress;
-      const double = !!last && !last.double && last.button === button && event.timeStamp - last.time < desk.DOUBLE_MS &&
-                     Math.hypot(event.clientX - last.x, event.clientY - last.y) <= desk.DOUBLE_DISTANCE;
+      const last = desk.lastPress, p = deskPointer;
+      const double = !!last && !last.double && last.button === button && event.timeStamp - last.time < p.DOUBLE_MS &&
+                     Math.hypot(event.clientX - last.x, event.clientY - last.y) <= p.DOUBLE_DISTANCE;
       desk.lastPress = { time: event.timeStamp, x: event.clientX, y: event.clientY, button: button, double: double };
       return double;
     },
 
-    // A press on a client area is the program's; it captures the pointer, so that a drag
-    // stays with it wherever it goes. While one is followed, any other pointer (a second
-    // finger, a palm) is ignored entirely.
-    onPointerDown: function (event) {
+    onDown: function (event) {
       if (desk.pointer) return;
-      const win = desk.windowOf(event.target), button = desk.BUTTONS[event.button];
-      if (!win || !button) return;
+      const r = deskRecords, win = deskPointer.windowOf(event.target), button = deskPointer.buttonOf(event.button);
+      if (!win || button === r.NO_BUTTON) return;
       event.preventDefault();
       event.target.setPointerCapture(event.pointerId);
       desk.pointer = { id: event.pointerId, button: button };
-      desk.raise(win);
-      desk.pushPointer(desk.DOWN, event, button, desk.isDouble(event, button) ? desk.DOUBLE : 0);
+      deskWindows.raise(win);
+      deskPointer.push(r.MOUSE_DOWN, event, button, deskPointer.isDouble(event, button) ? r.DOUBLE : 0);
     },
 
-    onPointerMove: function (event) {
+    onMove: function (event) {
+      const r = deskRecords;
       if (!desk.pointer) {
         // A mouse or pen hovering: only over a client area, not over a title bar that
         // lies on another window.
-        if (desk.windowOf(event.target)) desk.pushPointer(desk.MOVE, event, 0, 0);
+        if (deskPointer.windowOf(event.target)) deskPointer.push(r.MOUSE_MOVE, event, r.NO_BUTTON, 0);
         return;
       }
       if (event.pointerId !== desk.pointer.id) return;
-      const button = desk.BUTTONS[event.button];
+      const button = deskPointer.buttonOf(event.button);
       // Another button of the same mouse pressed or released during the drag.
-      if (button) desk.pushPointer(event.buttons & desk.MASK[button] ? desk.DOWN : desk.UP, event, button, 0);
-      else desk.pushPointer(desk.MOVE, event, 0, 0);
+      if (button !== r.NO_BUTTON)
+        deskPointer.push(event.buttons & deskPointer.bitOf(button) ? r.MOUSE_DOWN : r.MOUSE_UP, event, button, 0);
+      else deskPointer.push(r.MOUSE_MOVE, event, r.NO_BUTTON, 0);
     },
 
-    onPointerUp: function (event) {
+    onUp: function (event) {
       if (!desk.pointer || event.pointerId !== desk.pointer.id) return;
       desk.pointer = null;
-      desk.pushPointer(desk.UP, event, desk.BUTTONS[event.button] || 1, 0);
+      const r = deskRecords, button = deskPointer.buttonOf(event.button);
+      deskPointer.push(r.MOUSE_UP, event, button !== r.NO_BUTTON ? button : r.LEFT, 0);
     },
 
     // The browser took the pointer away (a gesture, a lost capture): the drag ends as a
     // release far outside every window, so the game sends a held tile home.
-    onPointerCancel: function (event) {
+    onCancel: function (event) {
       if (!desk.pointer || event.pointerId !== desk.pointer.id) return;
-      const button = desk.pointer.button;
+      const r = deskRecords, far = deskPointer.FAR, button = desk.pointer.button;
       desk.pointer = null;
-      desk.push([desk.MOVE, -1, desk.FAR, desk.FAR, 0, desk.HELD[button]]);
-      desk.push([desk.UP, -1, desk.FAR, desk.FAR, button, 0]);
+      desk.push(r.MOUSE_MOVE, -1, far, far, r.NO_BUTTON, r.HELD[button]);
+      desk.push(r.MOUSE_UP, -1, far, far, button, 0);
     },
 
     onClick: function (event) {
       const close = event.target.closest && event.target.closest('.close');
       if (!close || desk.pointer) return;
-      desk.push([desk.CLOSE, Number(close.closest('.window').dataset.handle), 0, 0, 0, 0]);
+      desk.push(deskRecords.CLOSE_BOX, Number(close.closest('.window').dataset.handle), 0, 0, deskRecords.NO_BUTTON, 0);
     },
   },
 
-  // [SECTION] What web_backend.cpp calls
-
+  // What web_backend.cpp calls, each to its part of the desk: windows by handle, strings
+  // as UTF-8 and pixels as RGBA bytes in the program's memory.
   webDeskOpen__deps: ['$desk'],
   webDeskOpen: function () { desk.open(); },
   webDeskClose__deps: ['$desk'],
   webDeskClose: function () { desk.close(); },
 
-  webDeskScale__deps: ['$desk'],
+  webDeskScale__deps: ['$deskLayout'],
   webDeskScale: function () {
-    const m = desk.measure();
-    return m ? desk.wantedScale(m.fit) : 1;
+    const m = deskLayout.measure();
+    return m ? deskLayout.wantedScale(m.fit) : 1;
   },
-  webDeskUseScale__deps: ['$desk'],
+  webDeskUseScale__deps: ['$desk', '$deskLayout'],
   webDeskUseScale: function (scale) {
     desk.scale = scale;
-    desk.scheduleLayout();
+    deskLayout.schedule();
   },
 
   webDeskSetTitle: function (utf8) { document.title = UTF8ToString(utf8); },
 
-  webDeskCreateWindow__deps: ['$desk'],
+  webDeskCreateWindow__deps: ['$deskWindows'],
   webDeskCreateWindow: function (handle, caption, x, y, width, height) {
-    desk.create(handle, UTF8ToString(caption), x, y, width, height);
+    deskWindows.create(handle, UTF8ToString(caption), x, y, width, height);
   },
-  webDeskDestroyWindow__deps: ['$desk'],
-  webDeskDestroyWindow: function (handle) { desk.destroy(desk.windows.get(handle)); },
-  webDeskSetCaption__deps: ['$desk'],
-  webDeskSetCaption: function (handle, utf8) { desk.setCaption(desk.windows.get(handle), UTF8ToString(utf8)); },
-  webDeskSetClientRect__deps: ['$desk'],
+  webDeskDestroyWindow__deps: ['$desk', '$deskWindows'],
+  webDeskDestroyWindow: function (handle) { deskWindows.destroy(desk.windows.get(handle)); },
+  webDeskSetCaption__deps: ['$desk', '$deskWindows'],
+  webDeskSetCaption: function (handle, utf8) { deskWindows.setCaption(desk.windows.get(handle), UTF8ToString(utf8)); },
+  webDeskSetClientRect__deps: ['$desk', '$deskWindows'],
   webDeskSetClientRect: function (handle, x, y, width, height) {
-    desk.setRect(desk.windows.get(handle), x, y, width, height);
+    deskWindows.setRect(desk.windows.get(handle), x, y, width, height);
   },
-  webDeskSetIcon__deps: ['$desk'],
+  webDeskSetIcon__deps: ['$desk', '$deskWindows'],
   webDeskSetIcon: function (handle, rgba, width, height) {
-    desk.setIcon(desk.windows.get(handle), desk.pixels(rgba, width, height));
+    deskWindows.setIcon(desk.windows.get(handle), deskWindows.pixels(rgba, width, height));
   },
-  webDeskSetOwner__deps: ['$desk'],
-  webDeskSetOwner: function (handle, owner) {
-    const win = desk.windows.get(handle);
-    win.owner = owner;
-    if (owner >= 0) win.element.dataset.owner = owner;
-    else delete win.element.dataset.owner;
-  },
-  webDeskShow__deps: ['$desk'],
+  webDeskSetOwner__deps: ['$desk', '$deskWindows'],
+  webDeskSetOwner: function (handle, owner) { deskWindows.setOwner(desk.windows.get(handle), owner); },
+  webDeskShow__deps: ['$desk', '$deskWindows', '$deskLayout'],
   webDeskShow: function (handle, frame) {
-    desk.show(desk.windows.get(handle));
-    const f = desk.FRAME, s = desk.scale;
+    deskWindows.show(desk.windows.get(handle));
+    const f = deskLayout.FRAME, s = desk.scale;
     HEAP32.set([f.left * s, f.top * s, f.right * s, f.bottom * s], frame >> 2);
   },
-  webDeskHide__deps: ['$desk'],
-  webDeskHide: function (handle) { desk.hide(desk.windows.get(handle)); },
-  webDeskRaise__deps: ['$desk'],
-  webDeskRaise: function (handle) { desk.raise(desk.windows.get(handle)); },
-  webDeskPresent__deps: ['$desk'],
+  webDeskHide__deps: ['$desk', '$deskWindows'],
+  webDeskHide: function (handle) { deskWindows.hide(desk.windows.get(handle)); },
+  webDeskRaise__deps: ['$desk', '$deskWindows'],
+  webDeskRaise: function (handle) { deskWindows.raise(desk.windows.get(handle)); },
+  webDeskPresent__deps: ['$desk', '$deskWindows'],
   webDeskPresent: function (handle, rgba, surfaceWidth, surfaceHeight, x, y, width, height) {
-    const win = desk.windows.get(handle);
-    win.context = win.context || win.client.getContext('2d', { alpha: false, willReadFrequently: true });
-    // One ImageData over the surface for as long as it stays put: each new one tells the
-    // engine of its megabytes, and WebKit soon stops the page to collect garbage, for up
-    // to 30 ms in the middle of the start-up.
-    let image = win.surface;
-    if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba ||
-        image.width !== surfaceWidth || image.height !== surfaceHeight)
-      image = win.surface = desk.pixels(rgba, surfaceWidth, surfaceHeight);
-    win.context.putImageData(image, 0, 0, x, y, width, height);
+    deskWindows.present(desk.windows.get(handle), rgba, surfaceWidth, surfaceHeight, x, y, width, height);
   },
 
-  webDeskTakeEvent__deps: ['$desk'],
+  // Fills the EventRecord at `record` with the oldest event and returns 1, or returns 0
+  // with none to take.
+  webDeskTakeEvent__deps: ['$desk', '$deskRecords'],
   webDeskTakeEvent: function (record) {
     const taken = desk.holding ? null : desk.queue.shift();
     if (!taken) return 0;
-    if (taken[0] === desk.SCALE) desk.askedScale = 0;
-    HEAP32.set(taken, record >> 2);
+    if (taken.type === deskRecords.SCALE_CHANGED) desk.askedScale = 0;
+    deskRecords.write(taken, record);
     return 1;
   },
 
