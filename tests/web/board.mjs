@@ -5,7 +5,7 @@
 //
 // It works in any engine, through the operations every engine's driver offers
 // (engines/index.mjs). Inputs reach the program as the browser dispatches them
-// (web_backend.js), so a press, a release and a mouse move have had their effect once the
+// (web_pointer.js), so a press, a release and a mouse move have had their effect once the
 // driver's call returns. Touch moves are the exception: a browser may hand them to the
 // page with the next frame, so a test that looks at a held tile waits for one (frame()).
 

@@ -1,5 +1,5 @@
 // Draws the board where the game's page shows it and at the scale it picks (the desk's
-// fit and scale as web_backend.js works them out), then the green, the 22 tiles at home,
+// fit and scale as web_layout.js works them out), then the green, the 22 tiles at home,
 // the apples of 3 + 4 and the grid, by fillRect from the game's own pixel art (art.js);
 // and around it the board's window as the page draws it: the frame, the title bar with
 // the apple, the caption in the page's own face (loaded as the page loads it) and the

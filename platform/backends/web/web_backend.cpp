@@ -1,7 +1,7 @@
 // The backend in a web page (Emscripten): each window is a part of the page, a frame
-// with its title bar around a canvas, drawn by this backend's JavaScript half,
-// web_backend.js, which also turns the page's pointer events into the layer's and queues
-// them as records (web_records.h).
+// with its title bar around a canvas, drawn by this backend's JavaScript half (web_*.js,
+// starting at web_desk.js), which also turns the page's pointer events into the layer's
+// and queues them as records (web_records.h).
 //
 // The loop still blocks between events: waitEvent suspends the whole program with
 // Asyncify until the page queues an event or the timeout ends, so an idle page runs
