@@ -61,8 +61,11 @@ void write(std::FILE* out) {
                out);
     for (const Number& number : kNumbers) std::fprintf(out, "    %s: %d,\n", number.name, number.value);
     std::fputs("    // A button's flag while it is held.\n    HELD: {", out);
-    for (MouseButton button : kButtons)
-        std::fprintf(out, " %d: %d,", wireButton(button), wireFlag(platform::heldFlag(button)));
+    const char* separator = " ";
+    for (MouseButton button : kButtons) {
+        std::fprintf(out, "%s%d: %d", separator, wireButton(button), wireFlag(platform::heldFlag(button)));
+        separator = ", ";
+    }
     std::fputs(" },\n"
                "    // Writes a record, an object with the fields of an EventRecord, into one at `address`.\n"
                "    write: function (record, address) {\n"
