@@ -1,5 +1,6 @@
 // The seam between the layer and a window system. One implementation per folder of
-// platform/backends/: over SDL, with no display at all (headless), and in a web page.
+// platform/backends/: over SDL, over Win32, with no display at all (headless), and in a
+// web page.
 // Text has a seam of its own, the font engine (gfx/font.h). Windows are named by
 // the handles createWindow returns; every method given a handle that names no live
 // window stops the program (WindowTable). Positions and sizes are those of the client
@@ -76,7 +77,8 @@ public:
     virtual std::optional<Event> waitEvent(Millis timeout) = 0;
 };
 
-// The window system of this build: SDL on the desktop, the page in a web build.
+// The window system of this build: SDL on the Linux desktop, Win32 on Windows, the page
+// in a web build.
 std::unique_ptr<Backend> makeSystemBackend();
 
 }  // namespace platform
