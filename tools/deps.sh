@@ -4,12 +4,16 @@
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev)
+# Every desktop build draws the menu's icons with tools/app_icon, which writes PNG through
+# libpng, and configures the tests and benchmarks beside the program, which look for
+# their libraries even when only the program is wanted.
+build_pkgs+=(libpng-dev googletest libgtest-dev libbenchmark-dev)
 # The windows ask for Japanese fonts by name; these are the substitutes we map them to.
 font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
-# Unit tests and benchmarks, the end-to-end test that plays the real program under Xvfb,
-# strace for the test of what the program opens and connects to, and valgrind for the
-# test that counts a drag's instructions under callgrind.
-test_pkgs=(googletest libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick x11-utils x11-xserver-utils strace valgrind)
+# The end-to-end test that plays the real program under Xvfb, strace for the test of what
+# the program opens and connects to, and valgrind for the test that counts a drag's
+# instructions under callgrind.
+test_pkgs=(xvfb openbox xdotool imagemagick x11-utils x11-xserver-utils strace valgrind)
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
@@ -27,15 +31,12 @@ test_pkgs+=("${web_pkgs[@]}" "${engine_pkgs[@]}")
 # it and the layer's tests under Wine (64-bit), on Xvfb with openbox and xdotool as above.
 windows_pkgs=(g++-mingw-w64-x86-64-posix fonttools)
 test_pkgs+=("${windows_pkgs[@]}" wine64)
-# make web also configures the desktop build, whose icon tool draws the page's icons;
-# that looks for the test and benchmark libraries.
-web_configure_pkgs=(googletest libgtest-dev libbenchmark-dev)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
   test|bench) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${test_pkgs[@]}") ;;
-  web)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${web_configure_pkgs[@]}" "${web_pkgs[@]}") ;;
-  windows) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${web_configure_pkgs[@]}" "${windows_pkgs[@]}") ;;
+  web)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${web_pkgs[@]}") ;;
+  windows) wanted=("${build_pkgs[@]}" "${font_pkgs[@]}" "${windows_pkgs[@]}") ;;
   *)    echo "usage: $0 run|test|bench|web|windows" >&2; exit 2 ;;
 esac
 
