@@ -21,15 +21,23 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# How every rule below starts: $(call set_up,SET,TARGETS) installs what `tools/deps.sh SET`
+# finds missing, configures the build once and builds TARGETS (`all` for everything);
+# with no TARGETS it stops after configuring. BUILD_ENV, when a rule sets it, goes in
+# front of the configuring and the building, not of the installing.
+define set_up
+@tools/deps.sh $(1)
+@$(BUILD_ENV) $(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
+$(if $(2),$(BUILD_ENV) cmake --build $(BUILD_DIR) --target $(2) -j $(JOBS))
+endef
+
 run:
-	@tools/deps.sh run
-	@$(MAKE) --no-print-directory build
+	$(call set_up,run,all)
 	$(BUILD_DIR)/piyopoko
 
 # After the tests, the web cases that an engine's automation cannot send are listed.
 test:
-	@tools/deps.sh test
-	@$(MAKE) --no-print-directory build
+	$(call set_up,test,all)
 	@status=0; ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) || status=$$?; \
 	  tools/web_not_run.sh $(BUILD_DIR); exit $$status
 
@@ -40,8 +48,7 @@ test:
 # a bare page drawing the same board: size, start-up, drag and idle, as a table and in
 # $(BUILD_DIR)/bench/web.json. Takes about a quarter of an hour.
 bench:
-	@tools/deps.sh bench
-	@$(MAKE) --no-print-directory build
+	$(call set_up,bench,all)
 	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	$(BUILD_DIR)/bench/bench_piyopoko --out $(BUILD_DIR)/bench/results.json
 	$(BUILD_DIR)/bench/bench_platform
@@ -49,17 +56,13 @@ bench:
 
 # A contact sheet of every picture, magnified, for looking at the pixel art.
 pictures:
-	@tools/deps.sh test
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) --target contact_sheet -j $(JOBS)
+	$(call set_up,test,contact_sheet)
 	$(BUILD_DIR)/tools/contact_sheet $(BUILD_DIR)/pictures.png
 
 # The board's pictures in the README, made by the program's own windows with no display:
 # as on an ordinary screen, and as on a screen at 200 % (scale 2).
 screenshot:
-	@tools/deps.sh test
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) --target screenshot -j $(JOBS)
+	$(call set_up,test,screenshot)
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/board.png
 	convert $(BUILD_DIR)/board.png -strip docs/board.png
 	$(BUILD_DIR)/tools/screenshot $(BUILD_DIR)/board@2x.png 2
@@ -69,11 +72,10 @@ screenshot:
 # host; then the size of each of its files. The desktop build's icon tool goes first, then
 # the page with Debian's Emscripten in $(BUILD_DIR)/wasm (tools/web_build.sh, which
 # `make test` runs too). It needs no network and writes nothing outside the build folder.
+web: BUILD_ENV = TMPDIR=$(abspath $(BUILD_DIR))/tmp
 web:
-	@tools/deps.sh web
 	@mkdir -p $(BUILD_DIR)/tmp
-	@TMPDIR=$(abspath $(BUILD_DIR))/tmp $(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	TMPDIR=$(abspath $(BUILD_DIR))/tmp cmake --build $(BUILD_DIR) --target app_icon -j $(JOBS)
+	$(call set_up,web,app_icon)
 	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	@tools/web_size.sh $(BUILD_DIR)/web
 
@@ -103,8 +105,7 @@ web-screenshot: web
 # under DESTDIR when that is set), and keeps the list of what went where for uninstall.
 PREFIX ?= /usr/local
 install:
-	@tools/deps.sh run
-	@$(MAKE) --no-print-directory build
+	$(call set_up,run,all)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt > $(BUILD_DIR)/installed_files.txt
 
@@ -115,12 +116,12 @@ uninstall:
 
 # The Debian package, build/piyopoko_VERSION_ARCH.deb; install it with apt-get install ./FILE.
 package:
-	@tools/deps.sh test
-	@$(MAKE) --no-print-directory build
+	$(call set_up,test,all)
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The build folder in use, and the sanitizer's.
 clean:
-	rm -rf build build-sanitize
+	rm -rf $(sort $(BUILD_DIR) build-sanitize)
 
 # Reliability runs, too long for `make test`; their figures go into the notes.
 #   fuzz-long  libFuzzer on the whole program, headless, for FUZZ_SECONDS (needs clang
@@ -134,22 +135,17 @@ FUZZ_SECONDS ?= 3600
 SOAK_HOURS ?= 24
 
 fuzz-long:
-	@tools/deps.sh test
 	@command -v clang++ >/dev/null || { echo "fuzz-long needs clang: apt-get install clang libclang-rt-14-dev"; exit 1; }
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) --target fuzz_clang
+	$(call set_up,test,fuzz_clang)
 	mkdir -p $(BUILD_DIR)/fuzz-corpus
 	$(BUILD_DIR)/fuzz-clang/tests/fuzz/fuzz_program -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -len_control=0 -timeout=10 \
 	  -print_final_stats=1 -artifact_prefix=$(BUILD_DIR)/fuzz- $(BUILD_DIR)/fuzz-corpus
 
 soak:
-	@tools/deps.sh test
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) --target soak -j $(JOBS)
+	$(call set_up,test,soak)
 	$(BUILD_DIR)/tests/reliability/soak $(SOAK_HOURS)
 
 valgrind:
-	@tools/deps.sh test
+	$(call set_up,test)
 	@command -v valgrind >/dev/null || { echo "make valgrind needs valgrind: apt-get install valgrind"; exit 1; }
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
 	tools/valgrind_check.sh $(BUILD_DIR)
