@@ -63,9 +63,10 @@ void Report::writeJson(std::ostream& out) const {
     out << "{\n  \"figures\": {\n";
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         const Figure& f = figures_[i];
-        out << "    " << Quoted(f.key) << ": {\"unit\": " << Quoted(f.unit) << ", \"median\": " << Json(f.stat.median)
-            << ", \"min\": " << Json(f.stat.min) << ", \"max\": " << Json(f.stat.max) << ", \"n\": " << f.stat.count
-            << "}" << (i + 1 < figures_.size() ? ",\n" : "\n");
+        out << "    " << Quoted(f.key) << ": {\"label\": " << Quoted(f.label) << ", \"unit\": " << Quoted(f.unit)
+            << ", \"median\": " << Json(f.stat.median) << ", \"min\": " << Json(f.stat.min)
+            << ", \"max\": " << Json(f.stat.max) << ", \"n\": " << f.stat.count << "}"
+            << (i + 1 < figures_.size() ? ",\n" : "\n");
     }
     out << "  },\n  \"budgets\": [\n";
     for (std::size_t i = 0; i < budgets_.size(); ++i) {

@@ -39,8 +39,8 @@ export class Report {
 
   json() {
     const number = (v) => (Number.isFinite(v) ? Number(v.toPrecision(6)) : null);
-    const figures = Object.fromEntries(this.figures.map(({ key, unit, stat }) =>
-      [key, { unit, median: number(stat.median), min: number(stat.min), max: number(stat.max), n: stat.n }]));
+    const figures = Object.fromEntries(this.figures.map(({ key, label, unit, stat }) =>
+      [key, { label, unit, median: number(stat.median), min: number(stat.min), max: number(stat.max), n: stat.n }]));
     const budgets = this.budgets.map(({ label, value, limit, met }) => ({ budget: label, value: number(value), limit, met }));
     return `${JSON.stringify({ figures, budgets }, null, 2)}\n`;
   }
