@@ -155,7 +155,7 @@ def page(results, web, date, commit, machine_text):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Writes docs/bench.md from the bench's JSON files.")
+    parser = argparse.ArgumentParser(prog="bench_page.py")
     parser.add_argument("desktop_json")
     parser.add_argument("web_json")
     parser.add_argument("out")

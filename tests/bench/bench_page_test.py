@@ -9,9 +9,9 @@ import tempfile
 import unittest
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "bench_page.py"
-spec = importlib.util.spec_from_file_location("bench_page", TOOL)
-bench_page = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bench_page)
+found = importlib.util.spec_from_file_location("bench_page", TOOL)
+bench_page = importlib.util.module_from_spec(found)
+found.loader.exec_module(bench_page)
 
 
 def figure(label, unit, median, low=None, high=None, n=1):
