@@ -86,9 +86,7 @@ web:
 # first, then the program with Debian's mingw-w64 in $(BUILD_DIR)/mingw
 # (tools/windows_build.sh, which `make test` runs too).
 windows:
-	@tools/deps.sh windows
-	@$(MAKE) --no-print-directory $(BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BUILD_DIR) --target app_icon -j $(JOBS)
+	$(call set_up,windows,app_icon)
 	JOBS=$(JOBS) tools/windows_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	@ls -l $(BUILD_DIR)/windows/
 
