@@ -51,9 +51,21 @@ static_assert(UsesOnly(art::kPlus, kGlyphLegend) && UsesOnly(art::kEquals, kGlyp
 static_assert(UsesOnly(art::kApple, kRedAppleLegend));
 static_assert(UsesOnly(art::kCat, kCatLegend));
 
-std::array<Bitmap, 10> DecodeDigits() {
+// Decoded while compiling: see DecodedArt.
+constexpr auto kDigitPixels = [] {
+    std::array<DecodedArt<32, 32>, 10> digits{};
+    for (std::size_t d = 0; d < digits.size(); ++d) digits[d] = DecodeWhileCompiling(*kDigitArt[d], kGlyphLegend);
+    return digits;
+}();
+constexpr auto kPlusPixels = DecodeWhileCompiling(art::kPlus, kGlyphLegend);
+constexpr auto kEqualsPixels = DecodeWhileCompiling(art::kEquals, kGlyphLegend);
+constexpr auto kRedApplePixels = DecodeWhileCompiling(art::kApple, kRedAppleLegend);
+constexpr auto kGreenApplePixels = DecodeWhileCompiling(art::kApple, kGreenAppleLegend);
+constexpr auto kCatPixels = DecodeWhileCompiling(art::kCat, kCatLegend);
+
+std::array<Bitmap, 10> DigitBitmaps() {
     std::array<Bitmap, 10> digits;
-    for (std::size_t d = 0; d < digits.size(); ++d) digits[d] = Decode(*kDigitArt[d], kGlyphLegend);
+    for (std::size_t d = 0; d < digits.size(); ++d) digits[d] = kDigitPixels[d].ToBitmap();
     return digits;
 }
 
@@ -61,27 +73,27 @@ std::array<Bitmap, 10> DecodeDigits() {
 
 const Bitmap& Digit(int digit) {
     assert(digit >= 0 && digit <= 9);
-    static const std::array<Bitmap, 10> digits = DecodeDigits();
+    static const std::array<Bitmap, 10> digits = DigitBitmaps();
     return digits[static_cast<std::size_t>(digit)];
 }
 
 const Bitmap& Plus() {
-    static const Bitmap plus = Decode(art::kPlus, kGlyphLegend);
+    static const Bitmap plus = kPlusPixels.ToBitmap();
     return plus;
 }
 
 const Bitmap& Equals() {
-    static const Bitmap equals = Decode(art::kEquals, kGlyphLegend);
+    static const Bitmap equals = kEqualsPixels.ToBitmap();
     return equals;
 }
 
 const Bitmap& RedApple() {
-    static const Bitmap apple = Decode(art::kApple, kRedAppleLegend);
+    static const Bitmap apple = kRedApplePixels.ToBitmap();
     return apple;
 }
 
 const Bitmap& GreenApple() {
-    static const Bitmap apple = Decode(art::kApple, kGreenAppleLegend);
+    static const Bitmap apple = kGreenApplePixels.ToBitmap();
     return apple;
 }
 
@@ -91,7 +103,7 @@ const Bitmap& Empty() {
 }
 
 const Bitmap& Cat() {
-    static const Bitmap cat = Decode(art::kCat, kCatLegend);
+    static const Bitmap cat = kCatPixels.ToBitmap();
     return cat;
 }
 

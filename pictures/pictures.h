@@ -1,5 +1,5 @@
-// Every picture the game shows, decoded from the text art on first use and
-// kept for the whole run. Nothing is read from a file.
+// Every picture the game shows, decoded from the text art while compiling, made a
+// bitmap on first use and kept for the whole run. Nothing is read from a file.
 #pragma once
 
 #include "pictures/bitmap.h"

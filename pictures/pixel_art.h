@@ -28,6 +28,7 @@ namespace detail {
 // Never defined as constexpr: reaching one of these while compiling makes the
 // compiler stop with the function's name as the message.
 void pixel_art_row_has_wrong_width();
+void pixel_art_uses_a_character_missing_from_its_legend();
 }  // namespace detail
 
 template <std::size_t Width, std::size_t Height>
@@ -57,6 +58,32 @@ consteval bool UsesOnly(const PixelArt<Width, Height>& art, std::span<const Ink>
 
 // Turns rows of text into pixels. Every character must be in the legend.
 Bitmap Decode(std::span<const std::string_view> rows, std::span<const Ink> legend);
+
+// Art decoded while compiling: the program keeps its pixels as data, and making a
+// bitmap of them is one copy, with no character looked up as the program starts.
+template <std::size_t Width, std::size_t Height>
+struct DecodedArt {
+    std::array<std::uint32_t, Width * Height> pixels;
+
+    Bitmap ToBitmap() const { return {static_cast<int>(Width), static_cast<int>(Height), {pixels.begin(), pixels.end()}}; }
+};
+
+// For a constexpr variable, so that the compiler does the decoding.
+template <std::size_t Width, std::size_t Height, std::size_t Inks>
+constexpr DecodedArt<Width, Height> DecodeWhileCompiling(const PixelArt<Width, Height>& art,
+                                                         const std::array<Ink, Inks>& legend) {
+    DecodedArt<Width, Height> decoded{};
+    std::size_t i = 0;
+    for (std::string_view row : art.rows) {
+        for (char symbol : row) {
+            const Ink* ink = legend.data();
+            while (ink != legend.data() + Inks && ink->symbol != symbol) ++ink;
+            if (ink == legend.data() + Inks) detail::pixel_art_uses_a_character_missing_from_its_legend();
+            decoded.pixels[i++] = ink->argb;
+        }
+    }
+    return decoded;
+}
 
 template <std::size_t Width, std::size_t Height>
 Bitmap Decode(const PixelArt<Width, Height>& art, std::span<const Ink> legend) {

@@ -58,6 +58,12 @@ TEST(PixelArt, DecodesToItsDeclaredSize) {
     EXPECT_EQ(bitmap.at(1, 1), kInk);
 }
 
+TEST(PixelArt, DecodedWhileCompilingAsAtRunTime) {
+    constexpr auto decoded = pictures::DecodeWhileCompiling(kSmallArt, kLegend);
+    EXPECT_EQ(decoded.ToBitmap().pixels, pictures::Decode(kSmallArt, kLegend).pixels);
+    EXPECT_EQ(decoded.ToBitmap().width, 3);
+}
+
 // Checked while compiling: an art with a character its legend lacks is refused.
 static_assert(pictures::UsesOnly(kSmallArt, kLegend));
 static_assert(!pictures::UsesOnly(kSmallArt, std::array<Ink, 2>{{{'.', 0}, {'#', kInk}}}));
