@@ -38,6 +38,20 @@ void fillRow(Pixel* row, int width, Pixel pixel) {
     }
 }
 
+// Each of `count` pixels as `scale` of them, side by side.
+void magnifyRow(const Pixel* src, int count, int scale, Pixel* out) {
+    if (scale == 1) {
+        std::memcpy(out, src, static_cast<std::size_t>(count) * sizeof(Pixel));
+        return;
+    }
+    for (int x = 0; x < count; ++x, out += scale) std::fill(out, out + scale, src[x]);
+}
+
+void blendRow(const Pixel* src, int count, int scale, Pixel* out) {
+    for (int x = 0; x < count; ++x, out += scale)
+        for (int i = 0; i < scale; ++i) out[i] = blend(out[i], src[x], src[x] >> 24);
+}
+
 }  // namespace
 
 Painter::Painter(Image& target, int scale, Point origin, Rect clip)
@@ -67,26 +81,28 @@ void Painter::drawImage(Point at, const Image& image) {
     }
 }
 
+// Row by row of the image: an opaque run is magnified into the first of its screen rows
+// and copied whole into the others; a blended run depends on what lies under each screen
+// row, so each is blended anew.
 void Painter::drawImage(Point at, const Image& image, const ImageRuns& runs) {
     const Point topLeft = at + origin_;
     const Rect area = intersection({topLeft.x, topLeft.y, image.width(), image.height()}, clip_);
     const int s = scale_;
-    for (int y = area.y * s; y < area.bottom() * s; ++y) {
-        const int row = y / s - topLeft.y;
+    for (int row = area.y - topLeft.y; row < area.bottom() - topLeft.y; ++row) {
         const Pixel* src = image.data() + static_cast<std::size_t>(row) * image.width();
-        Pixel* dst = &target_.at(0, y);
+        const int top = (topLeft.y + row) * s;
         for (const ImageRuns::Run& run : runs.row(row)) {
             const int from = std::max(run.x, area.x - topLeft.x);
             const int to = std::min(run.x + run.length, area.right() - topLeft.x);
             if (from >= to) continue;
-            Pixel* out = dst + (topLeft.x + from) * s;
-            if (run.opaque && s == 1) {
-                std::copy(src + from, src + to, out);
-            } else if (run.opaque) {
-                for (int x = from; x < to; ++x, out += s) std::fill(out, out + s, src[x]);
+            const int left = (topLeft.x + from) * s;
+            if (run.opaque) {
+                Pixel* first = &target_.at(left, top);
+                magnifyRow(src + from, to - from, s, first);
+                for (int y = top + 1; y < top + s; ++y)
+                    std::memcpy(&target_.at(left, y), first, static_cast<std::size_t>(to - from) * s * sizeof(Pixel));
             } else {
-                for (int x = from; x < to; ++x, out += s)
-                    for (int i = 0; i < s; ++i) out[i] = blend(out[i], src[x], src[x] >> 24);
+                for (int y = top; y < top + s; ++y) blendRow(src + from, to - from, s, &target_.at(left, y));
             }
         }
     }
