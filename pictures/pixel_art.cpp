@@ -11,7 +11,7 @@ std::uint32_t ColourOf(char symbol, std::span<const Ink> legend) {
     // Not std::ranges::find: the web build's libc++ (LLVM 14) has no range algorithms yet.
     auto ink = std::find_if(legend.begin(), legend.end(), [symbol](const Ink& entry) { return entry.symbol == symbol; });
     assert(ink != legend.end() && "a character of the art is missing from its legend");
-    return ink != legend.end() ? ink->argb : kClear;
+    return InScreenOrder(ink != legend.end() ? ink->argb : kClear);
 }
 
 }  // namespace

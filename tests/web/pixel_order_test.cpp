@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "pictures/pixel_art.h"
 #include "platform/gfx/image.h"
 
 namespace platform {
@@ -24,6 +25,16 @@ TEST(WebPixelOrder, ColoursAndPicturesLieInMemoryAsCanvasBytes) {
     EXPECT_EQ(BytesOf(kMaroon.pixel()), (Bytes{128, 0, 0, 255}));
     EXPECT_EQ(BytesOf(pixelFromArgb(0x80FF0000u)), (Bytes{255, 0, 0, 0x80}));
     EXPECT_EQ(pixelFromArgb(0xFF008000u), kGreen.pixel());
+}
+
+// The pictures are decoded straight into that order, so the windows copy them as they are.
+TEST(WebPixelOrder, PicturesDecodeIntoCanvasBytes) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    constexpr pictures::PixelArt<2, 1> kArt{{"r."}};
+    constexpr std::array<pictures::Ink, 2> kLegend{{{'r', 0xFFFF0000u}, {'.', 0x80123456u}}};
+    constexpr auto kDecoded = pictures::DecodeWhileCompiling(kArt, kLegend);
+    EXPECT_EQ(BytesOf(kDecoded.pixels[0]), (Bytes{255, 0, 0, 255}));
+    EXPECT_EQ(BytesOf(kDecoded.pixels[1]), (Bytes{0x12, 0x34, 0x56, 0x80}));
 }
 
 }  // namespace
