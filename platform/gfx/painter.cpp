@@ -44,6 +44,10 @@ void magnifyRow(const Pixel* src, int count, int scale, Pixel* out) {
         std::memcpy(out, src, static_cast<std::size_t>(count) * sizeof(Pixel));
         return;
     }
+    if (scale == 2) {  // the usual high-density screen: two stores, no inner loop
+        for (int x = 0; x < count; ++x, out += 2) out[0] = out[1] = src[x];
+        return;
+    }
     for (int x = 0; x < count; ++x, out += scale) std::fill(out, out + scale, src[x]);
 }
 
