@@ -1,7 +1,8 @@
 #include "images.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -24,10 +25,11 @@ platform::Image ToImage(const pictures::Bitmap& bitmap) { return *ToSharedImage(
 // two tiles, an apple on slots and icons): copied once, and cut into runs once when
 // painted (Picture shares the runs of one image).
 std::shared_ptr<const platform::Image> ToSharedImage(const pictures::Bitmap& bitmap) {
-    static std::map<const pictures::Bitmap*, std::shared_ptr<const platform::Image>> made;
-    std::shared_ptr<const platform::Image>& image = made[&bitmap];
-    if (!image) image = std::make_shared<const platform::Image>(Copied(bitmap));
-    return image;
+    // A handful of pictures: a list looked through is enough.
+    static std::vector<std::pair<const pictures::Bitmap*, std::shared_ptr<const platform::Image>>> made;
+    for (const auto& [picture, image] : made)
+        if (picture == &bitmap) return image;
+    return made.emplace_back(&bitmap, std::make_shared<const platform::Image>(Copied(bitmap))).second;
 }
 
 }  // namespace ui
