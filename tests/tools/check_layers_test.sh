@@ -4,7 +4,7 @@
 # outside the backends, one line each.
 set -u
 here=$(dirname "$0")
-out=$(python3 "$here/../../tools/check_layers.py" "$here/wrong")
+out=$(python3 "$here/../../tools/check_layers.py" "$here/wrong_includes")
 status=$?
 expected="platform/backends/sdl/sdl_backend.cpp:2: includes platform/gui/application.h
 platform/backends/sdl/sdl_backend.cpp:3: includes platform/backends/headless/headless_backend.h
