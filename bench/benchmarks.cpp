@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "board_facts.h"
 #include "subjects.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
@@ -47,19 +48,15 @@ void Drag(benchmark::State& state, const std::string& name) {
 void SolveWithFiveDrops(Subject& subject) {
     const game::GameState& state = ui::Form1->state();
     const int a = state.AddendA, b = state.AddendB;
-    struct Drop {
-        game::Tile tile;
-        int left;
-    };
-    const Drop drops[] = {
-        {static_cast<game::Tile>(a), 80},          {game::Tile::Image22, 130},
-        {static_cast<game::Tile>(10 + b), 200},    {game::Tile::Image23, 250},
-        {static_cast<game::Tile>(a + b), 310},  // the first row's tile: a + b differs from a
+    const game::Tile tiles[] = {
+        static_cast<game::Tile>(a),      game::Tile::Image22, static_cast<game::Tile>(10 + b), game::Tile::Image23,
+        static_cast<game::Tile>(a + b),  // the first row's tile: a + b differs from a
     };
     constexpr int grip = game::kControlSize / 2;
-    for (const Drop& drop : drops) {
-        const ClientPoint to{drop.left + grip, 100 + grip};
-        subject.press({state.Left(drop.tile) + grip, state.Top(drop.tile) + grip});
+    for (std::size_t box = 0; box < board_facts::kBoxDrops.size(); ++box) {
+        const game::Tile tile = tiles[box];
+        const ClientPoint to{board_facts::kBoxDrops[box].left + grip, board_facts::kBoxDrops[box].top + grip};
+        subject.press({state.Left(tile) + grip, state.Top(tile) + grip});
         subject.moveTo(to);
         subject.release(to);
     }

@@ -39,6 +39,9 @@ const Point kPlusHome = Home(20), kEqualsHome = Home(21);
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
+// Where a tile's top-left corner goes to drop it into box 1..5.
+Point IntoBox(int box) { return {facts::kBoxDrops[box - 1].left, facts::kBoxDrops[box - 1].top}; }
+
 Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
@@ -163,25 +166,25 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
     });
 
     // Solve it: a from the first row, b from the second, the sum from the first.
-    DragDigit(a, FirstRowHome(a), {80, 100});
-    DragTile(pictures::Plus(), "plus", kPlusHome, {130, 100});
-    DragDigit(b, SecondRowHome(b), {200, 100});
-    DragTile(pictures::Equals(), "equals", kEqualsHome, {250, 100});
-    DragDigit(a + b, FirstRowHome(a + b), {310, 100});
+    DragDigit(a, FirstRowHome(a), IntoBox(1));
+    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
+    DragDigit(b, SecondRowHome(b), IntoBox(3));
+    DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(4));
+    DragDigit(a + b, FirstRowHome(a + b), IntoBox(5));
 
     const WindowInfo right = Window(std::string(facts::kFeedbackWindows[0].caption));
     const facts::Picture& cat = facts::kFeedbackPictures[0];
     const Point catInk = On(right, Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange));
     Expect("the cat", [&](const Shot& shot) { return shot.at(catInk) == kCatOrange; });
     Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
-        return shot.at(catInk) != kCatOrange && shot.at(OnBoard(80 + 16, 100 + 16)) == kBoardGreen &&
+        return shot.at(catInk) != kCatOrange && shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen &&
                ReadProblem(shot).first >= 1;
     });
     std::tie(a, b) = ReadProblem(x.lastShot());
 
     // A wrong tile brings up the maroon window; its OK takes it away.
     const int wrong = a == 9 ? 1 : a + 1;
-    DragDigit(wrong, FirstRowHome(wrong), {80, 100});
+    DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
     const std::string maroonTitle(facts::kFeedbackWindows[1].caption);
     WindowInfo maroon = Window(maroonTitle);
     Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
@@ -194,14 +197,14 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
     });
 
     // Again, and this time its close box; the game goes on.
-    DragDigit(wrong, {80, 100}, {90, 110});
+    DragDigit(wrong, IntoBox(1), IntoBox(1) + Point{10, 10});
     maroon = Window(maroonTitle);
     Expect("the maroon window again", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
     ClickCloseBox(maroon);
     Expect("the maroon window closed", [&](const Shot& shot) {
         return shot.at(maroon.client + Point{2, 2}) != kMaroon;
     });
-    DragTile(pictures::Plus(), "plus", kPlusHome, {130, 100});
+    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
 
     // Closing the board ends the program.
     ClickCloseBox(board);
@@ -236,7 +239,7 @@ TEST_F(BareDisplay, TheBoxLinesStayWhenTheMaroonWindowGoes) {
         return LinesMissing(shot) == 0 && a >= 1;
     });
     const int wrong = a % 9 + 1;
-    DragDigit(wrong, FirstRowHome(wrong), {80, 100});
+    DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
     const WindowInfo maroon = Window(std::string(facts::kFeedbackWindows[1].caption));
     Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
 

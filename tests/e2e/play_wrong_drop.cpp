@@ -29,11 +29,8 @@ constexpr Point kGrip{facts::kControlSize / 2, facts::kControlSize / 2};
 
 Point Home(const facts::Tile& tile) { return {tile.homeLeft, tile.homeTop}; }
 
-// A top-left corner in the middle of the box's drop zone.
-Point IntoBox(int box) {
-    const facts::DropZone& zone = facts::kDropZones[box - 1];
-    return {(zone.leftMin + zone.leftMax) / 2, (zone.topMin + zone.topMax) / 2};
-}
+// Where a tile's top-left corner goes to drop it into box 1..5.
+Point IntoBox(int box) { return {facts::kBoxDrops[box - 1].left, facts::kBoxDrops[box - 1].top}; }
 
 int Failed(const std::string& why) {
     std::fprintf(stderr, "play_wrong_drop: %s\n", why.c_str());

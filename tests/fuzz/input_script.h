@@ -10,9 +10,13 @@
 #include <span>
 #include <string>
 
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 
 namespace reliability {
+
+using harness::HeadlessProgram;
+using platform::MouseButton;
+using platform::Point;
 
 class ByteStream {
 public:

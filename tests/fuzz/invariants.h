@@ -3,9 +3,13 @@
 
 #include <string>
 
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 
 namespace reliability {
+
+using harness::HeadlessProgram;
+using platform::MouseButton;
+using platform::Point;
 
 // Checks the game's variables, the feedback windows and that every tile can still be
 // picked up. Returns the first broken rule, or an empty string when all hold.

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 #include "invariants.h"
 #include "scripted_player.h"
 

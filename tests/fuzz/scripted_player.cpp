@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "board_facts.h"
-#include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -22,8 +21,6 @@ constexpr Rect kBoard{0, 0, facts::kClientWidth, facts::kClientHeight};
 
 const facts::Tile& FactsOf(Tile tile) { return facts::kTiles[static_cast<std::size_t>(tile)]; }
 
-// Where a carried tile's top-left corner goes for each box.
-constexpr Point kBoxTarget[facts::kDropZones.size()] = {{80, 100}, {130, 100}, {200, 100}, {250, 100}, {310, 100}};
 constexpr Point kGrip{16, 16};
 // Enough to let a whole success sequence run: five ticks.
 constexpr platform::Millis kSuccessSequence = 2500;
@@ -61,10 +58,7 @@ std::optional<Tile> TileOver(Tile tile) {
 
 // Carries the tile, gripped at `from`, so that its top-left corner lands on `corner`.
 void Carry(HeadlessProgram& program, Point from, Point corner) {
-    const Point to = HeadlessProgram::OnBoard(corner.x, corner.y) + kGrip;
-    program.press(from, MouseButton::Left);
-    for (const Point at : harness::DragPath(from, to, 8)) program.move(at);
-    program.release(to, MouseButton::Left);
+    program.drag(from, HeadlessProgram::OnBoard(corner.x, corner.y) + kGrip);
 }
 
 std::vector<Tile> TilesShowing(char symbol) {
@@ -75,7 +69,7 @@ std::vector<Tile> TilesShowing(char symbol) {
 }
 
 char Wanted(const game::GameState& state, int box) {
-    return ExpectedSymbol(facts::kDropZones[box].expects, state.AddendA, state.AddendB);
+    return harness::ExpectedSymbol(facts::kDropZones[box].expects, state.AddendA, state.AddendB);
 }
 
 // Finds a tile of the symbol that a press can reach, moving the tiles that lie over it
@@ -107,7 +101,7 @@ std::string FillTheBoxes(HeadlessProgram& program) {
         const char symbol = Wanted(program.state(), box);
         const auto found = ReachableTile(program, symbol);
         if (!found) return "no tile for box " + std::to_string(box + 1) + " can be picked up";
-        Carry(program, found->second, kBoxTarget[box]);
+        Carry(program, found->second, {facts::kBoxDrops[box].left, facts::kBoxDrops[box].top});
         if (program.state().BoxDone[box] != 1) return "the right tile did not complete box " + std::to_string(box + 1);
         if (std::string why = DismissTheMaroonWindow(program); !why.empty()) return why;
     }

@@ -5,9 +5,13 @@
 
 #include <string>
 
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 
 namespace reliability {
+
+using harness::HeadlessProgram;
+using platform::MouseButton;
+using platform::Point;
 
 // Solves the problem on the board, or lets a success sequence already under way run to
 // its end. Returns why it could not, or an empty string once a new problem is up.

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "board_facts.h"
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 #include "input_script.h"
 #include "invariants.h"
 #include "scripted_player.h"
-#include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 
 namespace {
 
-using reliability::HeadlessProgram;
+using harness::HeadlessProgram;
 
 constexpr int kRounds = 4;
 constexpr std::size_t kBytesPerRound = 1500;
@@ -36,11 +35,9 @@ std::string PlayARound(HeadlessProgram& program, std::mt19937& random) {
 void DropAWrongTile(HeadlessProgram& program) {
     const int wrong = program.state().AddendA == 9 ? 1 : program.state().AddendA + 1;
     const board_facts::Tile& tile = board_facts::kTiles[wrong];  // first row
-    const platform::Point from = HeadlessProgram::OnBoard(tile.homeLeft + 16, tile.homeTop + 16);
-    const platform::Point to = HeadlessProgram::OnBoard(80 + 16, 100 + 16);
-    program.press(from, platform::MouseButton::Left);
-    for (const platform::Point at : harness::DragPath(from, to, 8)) program.move(at);
-    program.release(to, platform::MouseButton::Left);
+    const board_facts::DropPoint& box = board_facts::kBoxDrops[0];
+    program.drag(HeadlessProgram::OnBoard(tile.homeLeft + 16, tile.homeTop + 16),
+                 HeadlessProgram::OnBoard(box.left + 16, box.top + 16));
 }
 
 }  // namespace

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 #include "input_script.h"
 #include "invariants.h"
 #include "scripted_player.h"
 
 namespace {
 
-using reliability::HeadlessProgram;
+using harness::HeadlessProgram;
 
 constexpr platform::Millis kHour = 3'600'000;
 // Caches (fonts, pictures) fill in the first minutes; growth is measured after this.

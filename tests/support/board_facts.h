@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -117,6 +118,26 @@ inline constexpr std::array<DropZone, 5> kDropZones = {{
     {4, "=", 230, 290, 50, 140},
     {5, "Sum", 290, 350, 50, 140},
 }};
+
+// Where every player of the tests, benchmarks and tools puts a tile's top-left corner to
+// drop it into a box: a point well inside its zone, box 1 first.
+struct DropPoint {
+    int left, top;
+};
+
+inline constexpr std::array<DropPoint, 5> kBoxDrops = {{{80, 100}, {130, 100}, {200, 100}, {250, 100}, {310, 100}}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kBoxDrops.size(); ++i) {
+            const DropZone& zone = kDropZones[i];
+            const DropPoint& at = kBoxDrops[i];
+            if (!(zone.leftMin < at.left && at.left < zone.leftMax && zone.topMin < at.top && at.top < zone.topMax))
+                return false;
+        }
+        return true;
+    }(),
+    "every drop point lies inside its box's zone");
 
 // ---------------------------------------------------------------------------------
 // The grid: the white lines that frame the five boxes, drawn straight onto the window.

@@ -164,9 +164,9 @@ TEST_F(ProgramTest, ClosingAFeedbackWindowOnlyHidesItAndClosingTheBoardEndsThePr
     ASSERT_TRUE(Form3->visible());
     driver().closeBox(*Form3);
     EXPECT_FALSE(Form3->visible());
-    EXPECT_FALSE(headless_.app().terminated());
+    EXPECT_FALSE(program().ended());
     driver().closeBox(*Form1);
-    EXPECT_TRUE(headless_.app().terminated());
+    EXPECT_TRUE(program().ended());
 }
 
 TEST_F(ProgramTest, FeedbackWindowsStayAboveTheBoard) {

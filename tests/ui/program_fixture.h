@@ -1,14 +1,13 @@
-// The whole program on the windowing layer's headless backend: real windows, handlers,
-// game logic and pictures, a scripted mouse, a stepped clock and pixels read back.
+// The whole program on the windowing layer's headless backend, as a fixture: real
+// windows, handlers, game logic and pictures, a scripted mouse, a stepped clock and
+// pixels read back.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "board_facts.h"
 #include "game/board.h"
-#include "platform/gui/application.h"
-#include "platform/testing/headless.h"
-#include "tests/harness/drag_path.h"
-#include "ui/forms.h"
+#include "tests/harness/headless_program.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -19,28 +18,19 @@ using platform::Point;
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : forms_(headless_.app(), [this] { return now; }) {
-        Form1->show();
-        driver().settle();
-    }
-
-    platform::Headless& driver() { return headless_; }
-    const game::GameState& state() const { return Form1->state(); }
+    harness::HeadlessProgram& program() { return program_; }
+    platform::Headless& driver() { return program_.driver(); }
+    const game::GameState& state() const { return program_.state(); }
 
     // Screen point of a point in the board's client area.
-    static Point OnBoard(int x, int y) { return Form1->clientOrigin() + Point{x, y}; }
+    static Point OnBoard(int x, int y) { return harness::HeadlessProgram::OnBoard(x, y); }
     static Point OnForm(const platform::Form& form, int x, int y) { return form.clientOrigin() + Point{x, y}; }
 
-    // Presses on the tile's centre, carries it in small steps, as a hand does, so that its
-    // top-left corner lands on (left, top) of the board, and releases it there. Small steps
-    // matter for the buttons that capture nothing: each move must still find the tile.
+    // Carries the tile by its centre so that its top-left corner lands on (left, top) of
+    // the board, and lets go there.
     void Drag(game::Tile tile, int left, int top, platform::MouseButton button = platform::MouseButton::Left) {
         const Point grip{16, 16};
-        const Point from = OnBoard(state().Left(tile), state().Top(tile)) + grip;
-        const Point to = OnBoard(left, top) + grip;
-        driver().press(from, button);
-        for (const Point at : harness::DragPath(from, to, 8)) driver().move(at);
-        driver().release(to, button);
+        program_.drag(OnBoard(state().Left(tile), state().Top(tile)) + grip, OnBoard(left, top) + grip, button);
     }
 
     // The board's pixel at a client point, as 0xRRGGBB.
@@ -48,19 +38,21 @@ protected:
 
     // Solves the problem on the board with five right drops.
     void SolveCurrentProblem() {
-        const int a = state().AddendA, b = state().AddendB;
-        Drag(static_cast<game::Tile>(a), 80, 100);            // first row: the first addend
-        Drag(game::Tile::Image22, 130, 100);                  // plus
-        Drag(static_cast<game::Tile>(10 + b), 200, 100);      // second row: the second addend
-        Drag(game::Tile::Image23, 250, 100);                  // equals
-        const int sum = a + b;
-        // The second-row tile of the sum may be the one just used for b.
-        Drag(static_cast<game::Tile>(sum == b ? 10 + sum : sum == a ? 10 + sum : sum), 310, 100);
+        const int a = state().AddendA, b = state().AddendB, sum = a + b;
+        const game::Tile tiles[] = {
+            static_cast<game::Tile>(a),       // first row: the first addend
+            game::Tile::Image22,              // plus
+            static_cast<game::Tile>(10 + b),  // second row: the second addend
+            game::Tile::Image23,              // equals
+            // The second-row tile of the sum may be the one just used for b.
+            static_cast<game::Tile>(sum == b ? 10 + sum : sum == a ? 10 + sum : sum),
+        };
+        for (std::size_t box = 0; box < board_facts::kBoxDrops.size(); ++box)
+            Drag(tiles[box], board_facts::kBoxDrops[box].left, board_facts::kBoxDrops[box].top);
     }
 
-    game::TimeOfDay now{9, 30, 0, 0};
-    platform::Headless headless_;
-    Forms forms_;
+private:
+    harness::HeadlessProgram program_;
 };
 
 }  // namespace ui::testing

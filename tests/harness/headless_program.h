@@ -1,6 +1,7 @@
-// The whole program with no display, as the fuzzer, the random-play test and the soak
-// drive it: the three windows on the headless backend, a stepped clock that also seeds
-// the problems, and a mouse that remembers where it is and which buttons it holds.
+// The whole program with no display, as the windows' tests, the fuzzer, the random-play
+// test and the soak drive it: the three windows on the headless backend, a stepped clock
+// that also seeds the problems, and a mouse that remembers where it is and which buttons
+// it holds.
 // It also judges every released tile itself, apart from the game, to know when the
 // maroon window ought to be up. Only one may exist at a time: the windows are process-wide.
 #pragma once
@@ -13,7 +14,7 @@
 #include "platform/testing/headless.h"
 #include "ui/forms.h"
 
-namespace reliability {
+namespace harness {
 
 using platform::MouseButton;
 using platform::Point;
@@ -36,6 +37,10 @@ public:
     void press(Point screen, MouseButton button, platform::Clicks clicks = platform::Clicks::Single);
     void move(Point screen);
     void release(Point screen, MouseButton button);
+    // Presses at `from`, moves to `to` in small steps, as a hand does, and releases there.
+    // Small steps matter for the buttons that capture nothing: each move must still find
+    // the tile.
+    void drag(Point from, Point to, MouseButton button = MouseButton::Left);
     // Lets go of every held button where the pointer is.
     void releaseAll();
     // The window's close box: closing the main window ends the program, any other is hidden.
@@ -73,4 +78,4 @@ private:
 // "AddendB", "=" or "Sum", as the board facts name it) wants in the problem a + b.
 char ExpectedSymbol(std::string_view expects, int a, int b);
 
-}  // namespace reliability
+}  // namespace harness

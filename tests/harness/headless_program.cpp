@@ -1,10 +1,11 @@
-#include "headless_program.h"
+#include "tests/harness/headless_program.h"
 
 #include "board_facts.h"
+#include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
 
-namespace reliability {
+namespace harness {
 
 namespace {
 
@@ -97,6 +98,12 @@ void HeadlessProgram::release(Point screen, MouseButton button) {
     driver().release(screen, button);
 }
 
+void HeadlessProgram::drag(Point from, Point to, MouseButton button) {
+    press(from, button);
+    for (const Point at : DragPath(from, to, 8)) move(at);
+    release(to, button);
+}
+
 void HeadlessProgram::closeBox(platform::Form& form) {
     driver().closeBox(form);
     if (&form == ui::Form3) form3Expected_ = false;
@@ -107,4 +114,4 @@ void HeadlessProgram::releaseAll() {
         if (holds(button)) release(pointer_, button);
 }
 
-}  // namespace reliability
+}  // namespace harness
