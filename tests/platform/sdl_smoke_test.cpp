@@ -13,6 +13,7 @@
 #include "platform/gui/label.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
+#include "tests/harness/display_failure.h"
 
 namespace platform {
 namespace {
@@ -123,8 +124,9 @@ void openWindowWithoutDisplay(const char* driver) {
 
 TEST(SdlSmokeDeathTest, WithoutADisplayItSaysSoAndExits) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(openWindowWithoutDisplay(nullptr), ::testing::ExitedWithCode(1), "^No display[^\n]*\n$");
-    EXPECT_EXIT(openWindowWithoutDisplay("x11"), ::testing::ExitedWithCode(1), "^No display[^\n]*\n$");
+    const auto saysNoDisplay = harness::OneLineSaying(harness::kNoDisplay);
+    EXPECT_EXIT(openWindowWithoutDisplay(nullptr), ::testing::ExitedWithCode(1), saysNoDisplay);
+    EXPECT_EXIT(openWindowWithoutDisplay("x11"), ::testing::ExitedWithCode(1), saysNoDisplay);
 }
 
 }  // namespace

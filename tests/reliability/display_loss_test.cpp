@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "param_name.h"
+#include "tests/harness/display_failure.h"
 #include "tests/harness/private_xvfb.h"
 #include "tests/harness/process.h"
 
@@ -47,13 +48,7 @@ TEST_P(DisplayLoss, TheProgramEndsWithOneLineAndStatus1) {
     ASSERT_TRUE(found && found->succeeded()) << "the board never came up";
 
     kill(x->server().pid(), GetParam().signal);
-    const std::optional<Ended> end = program.wait(kPatience);
-
-    ASSERT_TRUE(end) << "the program hangs without its display";
-    EXPECT_TRUE(end->exited) << "ended by signal " << end->status << "\n" << end->errorOutput;
-    EXPECT_EQ(end->status, 1);
-    ASSERT_EQ(end->errorLines().size(), 1u) << end->errorOutput;
-    EXPECT_NE(end->errorLines()[0].find("display"), std::string::npos) << end->errorOutput;
+    EXPECT_TRUE(harness::EndedSaying(program.wait(kPatience), harness::kLostDisplay));
 
     const std::string display = x->name();
     x.reset();

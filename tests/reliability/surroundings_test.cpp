@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "param_name.h"
+#include "tests/harness/display_failure.h"
 #include "tests/harness/process.h"
 
 namespace reliability {
@@ -103,13 +104,7 @@ TEST_P(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
                                            .env("WAYLAND_DISPLAY", std::nullopt)
                                            .env("SDL_VIDEODRIVER", GetParam().videoDriver)
                                            .captureErrorOutput());
-    const std::optional<Ended> end = program.wait(kPatience);
-
-    ASSERT_TRUE(end) << "the program hangs";
-    EXPECT_TRUE(end->exited) << "ended by signal " << end->status;
-    EXPECT_EQ(end->status, 1);
-    ASSERT_EQ(end->errorLines().size(), 1u) << end->errorOutput;
-    EXPECT_NE(end->errorLines()[0].find("display"), std::string::npos) << end->errorOutput;
+    EXPECT_TRUE(harness::EndedSaying(program.wait(kPatience), harness::kNoDisplay));
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, NoDisplay, ::testing::ValuesIn(kDisplayCases),
