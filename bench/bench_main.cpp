@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--check-drag-instructions")
         return CheckDragInstructions(std::filesystem::read_symlink("/proc/self/exe").string(), std::atoi(argv[2]));
     const Options options = Parse(argc, argv);
-    XDisplay x(kScreenWidth, kScreenHeight);
+    XDisplay x({kScreenWidth, kScreenHeight});
     if (!x.ok()) {
         std::cerr << "bench: cannot start Xvfb with openbox (are xvfb and openbox installed?): " << x.failure() << "\n";
         return 1;

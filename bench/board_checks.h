@@ -4,9 +4,11 @@
 
 #include <functional>
 
-#include "x_display.h"
+#include "tests/harness/x_display.h"
 
 namespace bench {
+
+using harness::Grab;
 
 using BoardCheck = std::function<bool(const Grab&)>;
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "x_display.h"
+#include "tests/harness/x_display.h"
 
 namespace bench {
+
+using harness::Grab;
+using harness::XDisplay;
 
 struct Program {
     std::string name;

@@ -13,7 +13,7 @@ font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
 # The end-to-end test that plays the real program under Xvfb, strace for the test of what
 # the program opens and connects to, and valgrind for the test that counts a drag's
 # instructions under callgrind.
-test_pkgs=(xvfb openbox xdotool imagemagick x11-utils x11-xserver-utils strace valgrind)
+test_pkgs=(xvfb openbox xdotool imagemagick x11-utils strace valgrind)
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)

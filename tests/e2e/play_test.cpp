@@ -50,7 +50,7 @@ Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
 }
 
 bool HaveTools() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xrdb"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
     return true;
 }
@@ -74,7 +74,7 @@ protected:
     Player(const Screen& screen, WindowManager manager) : screen_(screen), x(screen.size, screen.resources, manager) {}
 
     void SetUp() override {
-        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and x11-xserver-utils";
+        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox and xdotool";
         ASSERT_TRUE(x.ok()) << "could not start Xvfb: " << x.failure();
         program = x.start({PIYOPOKO_BINARY});
     }
@@ -83,7 +83,7 @@ protected:
     [[noreturn]] void Fail(const std::string& what) {
         const std::string path = ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                  std::string("-failure.ppm");
-        x.lastShot().save(path);
+        x.lastShot().savePpm(path);
         throw std::runtime_error(what + "; screenshot kept as " + path);
     }
 

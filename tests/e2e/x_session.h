@@ -1,16 +1,15 @@
-// A private X display for playing the real program: Xvfb with the openbox window
-// manager or none, real pointer events through xdotool, windows and screenshots read
-// with Xlib, whatever the locale.
+// The real program played on a private X display: the display and its windows and
+// screenshots through the harness's one X client, whatever the locale, and real pointer
+// events through xdotool.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/harness/private_xvfb.h"
 #include "tests/harness/process.h"
+#include "tests/harness/x_display.h"
 
 namespace e2e {
 
@@ -19,17 +18,8 @@ struct Point {
 };
 
 // A screenshot of the whole screen.
-class Shot {
-public:
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, row by row
-
-    // 0xRRGGBB, or 0 outside the screen.
-    std::uint32_t at(Point p) const;
-    bool save(const std::string& path) const;  // as PPM
-};
-
-enum class WindowManager { Openbox, NoneRunning };
+using Shot = harness::Grab;
+using harness::WindowManager;
 
 struct WindowInfo {
     bool viewable = false;
@@ -40,18 +30,14 @@ struct WindowInfo {
 
 class XSession {
 public:
-    // Starts a private Xvfb of that size with the window manager on it, and loads
-    // `resources` (X resource lines such as "Xft.dpi: 192", as xrdb takes them) into it,
-    // if any; check ok() after.
+    // Starts a private Xvfb of that size with the window manager on it, and sets
+    // `resources` (X resource lines such as "Xft.dpi: 192\n") on it, if any; check ok() after.
     explicit XSession(harness::ScreenSize screen = {}, const std::string& resources = "",
                       WindowManager manager = WindowManager::Openbox);
-    ~XSession();
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
 
-    bool ok() const { return ok_; }
-    const std::string& display() const { return xvfb_.name(); }
-    const std::string& failure() const { return xvfb_.failure(); }
+    bool ok() const { return x_.ok(); }
+    const std::string& display() const { return x_.name(); }
+    const std::string& failure() const { return x_.failure(); }
 
     // Starts a program on the display.
     harness::Process start(const std::vector<std::string>& argv);
@@ -75,12 +61,9 @@ public:
     const Shot& lastShot() const { return last_; }
 
 private:
-    bool loadResources(const std::string& resources);
     int run(const std::string& command);
 
-    harness::PrivateXvfb xvfb_;
-    void* connection_ = nullptr;  // Display*
-    bool ok_ = false;
+    harness::XDisplay x_;
     Shot last_;
 };
 

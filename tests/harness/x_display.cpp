@@ -1,4 +1,4 @@
-#include "x_display.h"
+#include "tests/harness/x_display.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -7,11 +7,11 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <string>
+#include <fstream>
 
 #include "tests/harness/x_windows.h"
 
-namespace bench {
+namespace harness {
 
 namespace {
 
@@ -26,6 +26,22 @@ int noteXError(Display*, XErrorEvent*) {
 
 }  // namespace
 
+bool Grab::savePpm(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (std::uint32_t rgb : pixels)
+        out.put(static_cast<char>(rgb >> 16)).put(static_cast<char>(rgb >> 8)).put(static_cast<char>(rgb));
+    return static_cast<bool>(out);
+}
+
+std::uint64_t HashOf(const Grab& grab) {
+    std::uint64_t hash = kHashStart;
+    for (std::uint32_t rgb : grab.pixels) hash = HashStep(hash, rgb);
+    return hash;
+}
+
+// One image in shared memory, read into by the server; its pixels are 32 bits, 0xRRGGBB
+// in the low 24, as on Xvfb's 24-bit screens.
 struct XDisplay::Shm {
     XShmSegmentInfo info{};
     XImage* image = nullptr;
@@ -47,13 +63,18 @@ struct XDisplay::Shm {
         XDestroyImage(image);
         shmdt(info.shmaddr);
     }
+    const std::uint32_t* row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
+    }
 };
 
-XDisplay::XDisplay(int width, int height) : xvfb_({width, height}) {
-    windowManager_ = xvfb_.ok() && xvfb_.startWindowManager();
-    if (!windowManager_) return;
+XDisplay::XDisplay(ScreenSize screen, WindowManager manager) : xvfb_(screen) {
+    if (!xvfb_.ok() || (manager == WindowManager::Openbox && !xvfb_.startWindowManager())) return;
     connection_ = XOpenDisplay(name().c_str());
-    if (connection_) XSetErrorHandler(noteXError);
+    if (connection_)
+        XSetErrorHandler(noteXError);
+    else
+        failure_ = "cannot connect to " + name();
 }
 
 XDisplay::~XDisplay() {
@@ -61,18 +82,15 @@ XDisplay::~XDisplay() {
     if (connection_) XCloseDisplay(X(connection_));
 }
 
-// What `xrdb -merge` leaves on the root window. The private server has no other
-// resources, so the property holds this line or nothing.
-void XDisplay::setXftDpi(int dpi) {
+// The private server has no other resources, so the property holds these lines or nothing.
+void XDisplay::setResources(const std::string& lines) {
     Display* display = X(connection_);
     const Window root = DefaultRootWindow(display);
-    if (dpi > 0) {
-        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+    if (!lines.empty())
         XChangeProperty(display, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
-    } else {
+                        reinterpret_cast<const unsigned char*>(lines.data()), static_cast<int>(lines.size()));
+    else
         XDeleteProperty(display, root, XA_RESOURCE_MANAGER);
-    }
     XSync(display, False);
 }
 
@@ -82,10 +100,12 @@ void XDisplay::movePointer(int x, int y) {
     XSync(display, False);
 }
 
+unsigned long XDisplay::windowTitled(const std::string& utf8) { return WindowTitled(X(connection_), utf8); }
+
 unsigned long XDisplay::findWindow(pid_t pid, int width, int height) {
     Display* display = X(connection_);
-    for (Window window : harness::TopLevelWindows(display)) {
-        if (harness::Cardinals(display, window, "_NET_WM_PID") != std::vector{static_cast<unsigned long>(pid)}) continue;
+    for (Window window : TopLevelWindows(display)) {
+        if (Cardinals(display, window, "_NET_WM_PID") != std::vector{static_cast<unsigned long>(pid)}) continue;
         XWindowAttributes attributes;
         xFailed = false;
         if (XGetWindowAttributes(display, window, &attributes) && !xFailed && attributes.width == width &&
@@ -101,6 +121,27 @@ bool XDisplay::viewable(unsigned long window) {
     return XGetWindowAttributes(X(connection_), window, &attributes) && !xFailed && attributes.map_state == IsViewable;
 }
 
+std::optional<WindowPlace> XDisplay::place(unsigned long window) {
+    Display* display = X(connection_);
+    XWindowAttributes attributes;
+    xFailed = false;
+    if (!window || !XGetWindowAttributes(display, window, &attributes) || xFailed) return std::nullopt;
+    WindowPlace place;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, attributes.root, 0, 0, &place.x, &place.y, &child) || xFailed)
+        return std::nullopt;
+    place.viewable = attributes.map_state == IsViewable;
+    place.width = attributes.width;
+    place.height = attributes.height;
+    // Left, right, top, bottom.
+    const std::vector<unsigned long> frame = Cardinals(display, window, "_NET_FRAME_EXTENTS");
+    if (frame.size() == 4) {
+        place.frameRight = static_cast<int>(frame[1]);
+        place.frameTop = static_cast<int>(frame[2]);
+    }
+    return place;
+}
+
 bool XDisplay::read(unsigned long window, int width, int height) {
     Display* display = X(connection_);
     if (!shm_ || shm_->image->width != width || shm_->image->height != height)
@@ -111,18 +152,11 @@ bool XDisplay::read(unsigned long window, int width, int height) {
     return got && !xFailed;
 }
 
-std::uint64_t HashOf(const Grab& grab) {
-    std::uint64_t hash = kHashStart;
-    for (std::uint32_t rgb : grab.pixels) hash = HashStep(hash, rgb);
-    return hash;
-}
-
 std::optional<std::uint64_t> XDisplay::hash(unsigned long window, int width, int height) {
     if (!read(window, width, height)) return std::nullopt;
     std::uint64_t hash = kHashStart;
-    const XImage* image = shm_->image;
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+        const std::uint32_t* row = shm_->row(y);
         for (int x = 0; x < width; ++x) hash = HashStep(hash, row[x] & 0xFFFFFF);
     }
     return hash;
@@ -132,12 +166,18 @@ std::optional<Grab> XDisplay::grab(unsigned long window, int width, int height) 
     if (!read(window, width, height)) return std::nullopt;
     Grab grab{width, height, {}};
     grab.pixels.reserve(static_cast<std::size_t>(width) * height);
-    const XImage* image = shm_->image;
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+        const std::uint32_t* row = shm_->row(y);
         for (int x = 0; x < width; ++x) grab.pixels.push_back(row[x] & 0xFFFFFF);
     }
     return grab;
 }
 
-}  // namespace bench
+// The root window's image holds every window on it, as they are on the screen.
+std::optional<Grab> XDisplay::grabScreen() {
+    Display* display = X(connection_);
+    const int screen = DefaultScreen(display);
+    return grab(RootWindow(display, screen), DisplayWidth(display, screen), DisplayHeight(display, screen));
+}
+
+}  // namespace harness
