@@ -38,6 +38,9 @@ const Point kPlusHome = Home(20), kEqualsHome = Home(21);
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
+// Where a tile's top-left corner goes to drop it into box 1..5.
+Point IntoBox(int box) { return {facts::kBoxDrops[box - 1].left, facts::kBoxDrops[box - 1].top}; }
+
 Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
@@ -84,7 +87,7 @@ protected:
         std::string path = std::string("wine-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                            "-failure.ppm";
         std::replace(path.begin(), path.end(), '/', '-');
-        x.lastShot().save(path);
+        x.lastShot().savePpm(path);
         throw std::runtime_error(what + "; screenshot kept as " + path);
     }
 
@@ -184,11 +187,11 @@ TEST_P(WinePlayer, AChildPlaysTheGame) {
     ASSERT_EQ(board.height, facts::kClientHeight * Scale());
     auto [a, b] = WaitForBoard();
 
-    DragDigit(a, FirstRowHome(a), {80, 100});
-    DragTile(pictures::Plus(), "plus", kPlusHome, {130, 100});
-    DragDigit(b, SecondRowHome(b), {200, 100});
-    DragTile(pictures::Equals(), "equals", kEqualsHome, {250, 100});
-    DragDigit(a + b, FirstRowHome(a + b), {310, 100});
+    DragDigit(a, FirstRowHome(a), IntoBox(1));
+    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
+    DragDigit(b, SecondRowHome(b), IntoBox(3));
+    DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(4));
+    DragDigit(a + b, FirstRowHome(a + b), IntoBox(5));
 
     const std::string_view rightTitle = facts::kFeedbackWindows[0].caption;
     WindowInfo right = Window(std::string(rightTitle));
@@ -199,14 +202,14 @@ TEST_P(WinePlayer, AChildPlaysTheGame) {
         return shot.at(On(right, catOffset)) == kCatOrange;
     });
     Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
-        return shot.at(On(right, catOffset)) != kCatOrange && shot.at(OnBoard(80 + 16, 100 + 16)) == kBoardGreen &&
+        return shot.at(On(right, catOffset)) != kCatOrange && shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen &&
                ReadProblem(shot).first >= 1;
     });
     std::tie(a, b) = ReadProblem(x.lastShot());
 
     // A wrong tile brings up the maroon window; its OK hides it.
     const int wrong = a == 9 ? 1 : a + 1;
-    DragDigit(wrong, FirstRowHome(wrong), {80, 100});
+    DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
     const std::string maroonTitle(facts::kFeedbackWindows[1].caption);
     WindowInfo maroon = Window(maroonTitle);
     const auto maroonShown = [&](const Shot& shot) {
@@ -219,12 +222,12 @@ TEST_P(WinePlayer, AChildPlaysTheGame) {
     Expect("the maroon window go away", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) != kMaroon; });
 
     // Again, and this time its close box: it hides, and the board plays on.
-    DragDigit(wrong, {80, 100}, {90, 110});
+    DragDigit(wrong, IntoBox(1), IntoBox(1) + Point{10, 10});
     maroon = Window(maroonTitle);
     Expect("the maroon window again", maroonShown);
     ClickCloseBox(maroon);
     Expect("the maroon window closed", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) != kMaroon; });
-    DragTile(pictures::Plus(), "plus", kPlusHome, {130, 100});
+    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
 
     // A tile dragged off the window leaves its home, and let go there, comes home.
     const int other = wrong == 9 ? 1 : wrong + 1;
