@@ -46,7 +46,7 @@ void Drag(benchmark::State& state, const std::string& name) {
 
 // Five right drops, each a press on the tile, one move to its box and a release.
 void SolveWithFiveDrops(Subject& subject) {
-    const game::GameState& state = ui::Form1->state();
+    const game::GameState& state = ui::Form1->State();
     const int a = state.AddendA, b = state.AddendB;
     const game::Tile tiles[] = {
         static_cast<game::Tile>(a),      game::Tile::Image22, static_cast<game::Tile>(10 + b), game::Tile::Image23,
@@ -68,9 +68,9 @@ void Success(benchmark::State& state, const std::string& name) {
     int sequences = 0;
     for (auto _ : state) {
         SolveWithFiveDrops(subject);
-        const bool solved = ui::Form1->state().AllCorrect == 1;
+        const bool solved = ui::Form1->State().AllCorrect == 1;
         for (int tick = 0; tick < 5; ++tick) subject.tick();
-        sequences += solved && ui::Form1->state().AllCorrect == 0;
+        sequences += solved && ui::Form1->State().AllCorrect == 0;
     }
     if (sequences != state.iterations()) state.SkipWithError("a sequence did not run through");
 }

@@ -55,7 +55,7 @@ bool Inside(Rect inner, Rect outer) { return platform::intersection(inner, outer
 class GameBoard : public Subject {
 public:
     ClientPoint tileCentre() const override {
-        const game::GameState& state = ui::Form1->state();
+        const game::GameState& state = ui::Form1->State();
         return {state.Left(kDragged) + kGrip, state.Top(kDragged) + kGrip};
     }
     std::int64_t movePixels() const override { return pixels_; }
@@ -63,7 +63,7 @@ public:
 
 protected:
     void countRepaints() {
-        platform::Picture& tile = ui::Form1->tile(kDragged);
+        platform::Picture& tile = ui::Form1->TileImage(kDragged);
         tile.onMouseMove = [this, &tile, inner = tile.onMouseMove](platform::Control& sender, platform::MouseButton button,
                                                                   platform::ShiftState shift, int x, int y) {
             const Rect left = tile.bounds();

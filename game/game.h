@@ -36,7 +36,7 @@ public:
     void TileMouseMove(Tile tile, int x, int y);
     void TileMouseUp(Tile tile);
 
-    const GameState& state() const { return state_; }
+    const GameState& State() const { return state_; }
 
 private:
     void MoveTile(Tile tile, int left, int top);

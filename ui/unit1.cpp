@@ -142,11 +142,11 @@ void TForm1::FormShow() { DrawGrid(); }
 void TForm1::PlaceTile(game::Tile tile, int left, int top) {
     // One move rather than Top then Left: the same end, and only the two rectangles
     // the tile left and entered are repainted.
-    this->tile(tile).setBounds({left, top, kControlSize, kControlSize});
+    TileImage(tile).setBounds({left, top, kControlSize, kControlSize});
 }
 
 void TForm1::ShowSlot(game::Slot slot, game::Holder holder) {
-    this->slot(slot).setPicture(this->holder(holder).picture());
+    SlotImage(slot).setPicture(HolderImage(holder).picture());
 }
 
 void TForm1::DrawGrid() {

@@ -39,10 +39,10 @@ public:
 
     void Timer1Timer();
 
-    const game::GameState& state() const { return state_; }
-    platform::Picture& tile(game::Tile tile) { return *tiles_[static_cast<int>(tile)]; }
-    platform::Picture& slot(game::Slot slot) { return *slots_[static_cast<int>(slot)]; }
-    platform::Picture& holder(game::Holder holder) { return *holders_[static_cast<int>(holder)]; }
+    const game::GameState& State() const { return state_; }
+    platform::Picture& TileImage(game::Tile tile) { return *tiles_[static_cast<int>(tile)]; }
+    platform::Picture& SlotImage(game::Slot slot) { return *slots_[static_cast<int>(slot)]; }
+    platform::Picture& HolderImage(game::Holder holder) { return *holders_[static_cast<int>(holder)]; }
     const platform::Edit& Edit2() const { return *edits_[1]; }
 
 private:

@@ -22,7 +22,7 @@ bool IsFlag(int value) { return value == 0 || value == 1; }
 
 bool IsTile(const platform::Control* control) {
     for (int i = 0; i < game::kTileCount; ++i)
-        if (&ui::Form1->tile(static_cast<game::Tile>(i)) == control) return true;
+        if (&ui::Form1->TileImage(static_cast<game::Tile>(i)) == control) return true;
     return false;
 }
 
@@ -73,7 +73,7 @@ std::string GameVariablesBroken(const game::GameState& s) {
 }  // namespace
 
 bool WithinReach(game::Tile tile) {
-    const Rect area = intersection(ui::Form1->tile(tile).bounds(), {0, 0, facts::kClientWidth, facts::kClientHeight});
+    const Rect area = intersection(ui::Form1->TileImage(tile).bounds(), {0, 0, facts::kClientWidth, facts::kClientHeight});
     return area.width >= kCornerInReach && area.height >= kCornerInReach && LeavesAGap(area, CoversOf(area));
 }
 
@@ -85,7 +85,7 @@ std::string BrokenInvariant(const HeadlessProgram& program) {
     const game::GameState& state = program.state();
     for (int i = 0; i < game::kTileCount; ++i) {
         const auto tile = static_cast<game::Tile>(i);
-        const platform::Picture& control = ui::Form1->tile(tile);
+        const platform::Picture& control = ui::Form1->TileImage(tile);
         const auto where = [&] {
             return "tile " + std::string(facts::kTiles[i].control) + " at (" + std::to_string(state.Left(tile)) + ", " +
                    std::to_string(state.Top(tile)) + ")";

@@ -36,7 +36,7 @@ bool OnAFeedbackWindow(Point screen) {
 
 // A screen point where a press lands on the tile itself.
 std::optional<Point> GripOn(Tile tile) {
-    const platform::Picture& control = ui::Form1->tile(tile);
+    const platform::Picture& control = ui::Form1->TileImage(tile);
     const Rect area = intersection(control.bounds(), kBoard);
     for (int y = area.y; y < area.bottom(); ++y)
         for (int x = area.x; x < area.right(); ++x) {
@@ -48,11 +48,11 @@ std::optional<Point> GripOn(Tile tile) {
 
 // The tile lying over `tile` at its first uncovered pixel, to be moved out of the way.
 std::optional<Tile> TileOver(Tile tile) {
-    const Rect area = intersection(ui::Form1->tile(tile).bounds(), kBoard);
+    const Rect area = intersection(ui::Form1->TileImage(tile).bounds(), kBoard);
     for (int y = area.y; y < area.bottom(); ++y)
         for (int x = area.x; x < area.right(); ++x)
             for (int i = 0; i < game::kTileCount; ++i)
-                if (ui::Form1->controlAt({x, y}) == &ui::Form1->tile(static_cast<Tile>(i))) return static_cast<Tile>(i);
+                if (ui::Form1->controlAt({x, y}) == &ui::Form1->TileImage(static_cast<Tile>(i))) return static_cast<Tile>(i);
     return std::nullopt;
 }
 

@@ -60,7 +60,7 @@ HeadlessProgram::HeadlessProgram(std::uint32_t clockStart)
 // would without the harness.
 void HeadlessProgram::WatchTheGame() {
     for (int i = 0; i < game::kTileCount; ++i) {
-        platform::Picture& tile = ui::Form1->tile(static_cast<game::Tile>(i));
+        platform::Picture& tile = ui::Form1->TileImage(static_cast<game::Tile>(i));
         tile.onMouseUp = [this, symbol = board_facts::kTiles[i].symbol, handler = std::move(tile.onMouseUp)](
                              platform::Control& sender, MouseButton button, platform::ShiftState shift, int x, int y) {
             const bool wrong = JudgedWrong(symbol, {sender.left(), sender.top()}, state().AddendA, state().AddendB);
@@ -77,7 +77,7 @@ void HeadlessProgram::WatchTheGame() {
 
 HeadlessProgram::~HeadlessProgram() = default;
 
-const game::GameState& HeadlessProgram::state() const { return ui::Form1->state(); }
+const game::GameState& HeadlessProgram::state() const { return ui::Form1->State(); }
 
 Point HeadlessProgram::OnBoard(int x, int y) { return ui::Form1->clientOrigin() + Point{x, y}; }
 

@@ -60,13 +60,13 @@ TEST(Offscreen, TheGamePlaysAndEndsWhenItsWindowIsClosed) {
 
     const facts::Tile& plus = facts::kTiles[20];
     Drag(board, plus.homeLeft + 16, plus.homeTop + 16, 130, 100);  // the plus sign into its box
-    const int wrong = ui::Form1->state().AddendB == 9 ? 1 : ui::Form1->state().AddendB + 1;
+    const int wrong = ui::Form1->State().AddendB == 9 ? 1 : ui::Form1->State().AddendB + 1;
     const facts::Tile& digit = facts::kTiles[10 + wrong];  // second row
     Drag(board, digit.homeLeft + 16, digit.homeTop + 16, 200, 100);  // a wrong digit into the third box
     app.processMessages();
 
-    EXPECT_EQ(ui::Form1->state().BoxDone[1], 1);
-    EXPECT_EQ(ui::Form1->state().Left(game::Tile::Image22), 130);
+    EXPECT_EQ(ui::Form1->State().BoxDone[1], 1);
+    EXPECT_EQ(ui::Form1->State().Left(game::Tile::Image22), 130);
     EXPECT_TRUE(ui::Form3->visible());
     EXPECT_EQ(ui::Form1->surface().at(2, 2) & 0xFFFFFF, facts::kMainWindow.colour);
 

@@ -35,7 +35,7 @@ TEST_F(ProgramTest, StartsWithTheFirstProblemsApplesAndEveryTileHome) {
         EXPECT_EQ(BoardPixel(fact.left + at.x, fact.top + at.y), expected) << fact.control << " of " << a << "+" << b;
     }
     for (int i = 0; i < static_cast<int>(facts::kTiles.size()); ++i) {
-        const platform::Picture& tile = Form1->tile(static_cast<Tile>(i));
+        const platform::Picture& tile = Form1->TileImage(static_cast<Tile>(i));
         EXPECT_EQ(tile.left(), facts::kTiles[i].homeLeft) << facts::kTiles[i].control;
         EXPECT_EQ(tile.top(), facts::kTiles[i].homeTop) << facts::kTiles[i].control;
     }
@@ -66,7 +66,7 @@ TEST_F(ProgramTest, AnIdleBoardPresentsNothingUntilALineNeedsDrawingAgain) {
     const int presents = driver().presentCount(*Form1);
     driver().advance(10 * game::kTickMillis);
     EXPECT_EQ(driver().presentCount(*Form1), presents);
-    platform::Picture& tile = Form1->tile(static_cast<Tile>(0));
+    platform::Picture& tile = Form1->TileImage(static_cast<Tile>(0));
     tile.setBounds({55, 100, 33, 33});  // over the first box's left line
     tile.setBounds({facts::kTiles[0].homeLeft, facts::kTiles[0].homeTop, 33, 33});
     driver().settle();
@@ -108,8 +108,8 @@ TEST_F(ProgramTest, SolvedProblemShowsTheCatForTwoSecondsThenANewProblem) {
     EXPECT_FALSE(Form2->visible());
     EXPECT_EQ(state().AllCorrect, 0);
     for (int i = 0; i < static_cast<int>(facts::kTiles.size()); ++i) {
-        EXPECT_EQ(Form1->tile(static_cast<Tile>(i)).left(), facts::kTiles[i].homeLeft) << facts::kTiles[i].control;
-        EXPECT_EQ(Form1->tile(static_cast<Tile>(i)).top(), facts::kTiles[i].homeTop) << facts::kTiles[i].control;
+        EXPECT_EQ(Form1->TileImage(static_cast<Tile>(i)).left(), facts::kTiles[i].homeLeft) << facts::kTiles[i].control;
+        EXPECT_EQ(Form1->TileImage(static_cast<Tile>(i)).top(), facts::kTiles[i].homeTop) << facts::kTiles[i].control;
     }
     EXPECT_EQ(Form1->Edit2().text(), "0");
     EXPECT_EQ(BoardPixel(80, 100), kBoard);
@@ -139,10 +139,10 @@ TEST_F(ProgramTest, RightButtonDragsToo) {
 TEST_F(ProgramTest, TileReleasedOutsideTheWindowComesHome) {
     driver().press(OnBoard(416 + 16, 192 + 16));
     driver().move(OnBoard(-200, 500));
-    EXPECT_EQ(Form1->tile(Tile::Image22).left(), -216);
+    EXPECT_EQ(Form1->TileImage(Tile::Image22).left(), -216);
     driver().release(OnBoard(-200, 500));
-    EXPECT_EQ(Form1->tile(Tile::Image22).left(), 416);
-    EXPECT_EQ(Form1->tile(Tile::Image22).top(), 192);
+    EXPECT_EQ(Form1->TileImage(Tile::Image22).left(), 416);
+    EXPECT_EQ(Form1->TileImage(Tile::Image22).top(), 192);
 }
 
 TEST_F(ProgramTest, TickDuringADragPutsTheTileHomeAndTheNextMoveBringsItBack) {
@@ -152,11 +152,11 @@ TEST_F(ProgramTest, TickDuringADragPutsTheTileHomeAndTheNextMoveBringsItBack) {
     driver().press(OnBoard(16 + 16, 192 + 16));
     driver().move(OnBoard(300, 60));
     driver().advance(500);  // tick 4: a new problem puts every tile home
-    EXPECT_EQ(Form1->tile(held).left(), 16);
+    EXPECT_EQ(Form1->TileImage(held).left(), 16);
     EXPECT_EQ(state().Dragging, 1);
     driver().move(OnBoard(301, 60));
-    EXPECT_EQ(Form1->tile(held).left(), 301 - 16);
-    EXPECT_EQ(Form1->tile(held).top(), 60 - 16);
+    EXPECT_EQ(Form1->TileImage(held).left(), 301 - 16);
+    EXPECT_EQ(Form1->TileImage(held).top(), 60 - 16);
 }
 
 TEST_F(ProgramTest, ClosingAFeedbackWindowOnlyHidesItAndClosingTheBoardEndsTheProgram) {

@@ -127,7 +127,7 @@ TEST(ScaleTest, ADragInScreenPixelsPutsTheTileAtTheSameLayoutPlace) {
             program.headless.move(program.OnBoard(at, within));
         }
         program.headless.release(program.OnBoard(drop, within));
-        const game::GameState& state = Form1->state();
+        const game::GameState& state = Form1->State();
         return Landing{state.Left(plus), state.Top(plus), state.BoxDone[1]};
     };
     const Landing one = drag(1, {});
