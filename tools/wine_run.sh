@@ -33,6 +33,10 @@ fi
 # One maker of the prefix at a time; the others wait for it.
 exec 9>"$wine_dir/prefix.lock"
 flock 9
+# A Wine session lingers a few seconds after its last program, bound to the display it
+# started on, which may be gone now: a program started in it would lose its display.
+# Each run starts a session of its own.
+wineserver -k 2>/dev/null || true
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "making the Wine prefix in $WINEPREFIX" >&2
   wine wineboot --init >/dev/null 2>&1 || true
