@@ -93,6 +93,7 @@ void Form::resizeClient(int width, int height) {
 void Form::renewSurface() {
     surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, Image::Unset{}) : Image();
     invalid_.clear();
+    painted_.clear();
     drawn_.clear();
     invalidate();
 }
@@ -216,23 +217,26 @@ void Form::invalidate() { invalidate({0, 0, clientWidth_, clientHeight_}); }
 
 void Form::invalidate(Rect client) { invalid_.add(intersection(client, {0, 0, clientWidth_, clientHeight_})); }
 
+// A form being shown is painted, then its show handler draws over that, and what both
+// did goes out in one present: its first picture on the screen has the handler's lines.
 void Form::paintInvalid() {
-    paintAndPresent();
-    if (!showPending_ || !visible_) return;
-    showPending_ = false;
-    if (onShow) {
-        onShow(*this);
-        paintAndPresent();
+    if (showPending_ && visible_) {
+        showPending_ = false;
+        paintPending();
+        if (onShow) onShow(*this);
     }
+    paintAndPresent();
 }
 
 void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     const Rect inside = intersection(area, {0, 0, clientWidth_, clientHeight_});
     // Showing repaints all of a hidden form: lines drawn on it now would never be seen.
     if (inside.empty() || !visible_) return;
+    Painter painter(surface_, scale_, {0, 0}, inside);
+    // Within what the next present sends anyway, there is nothing to compare.
+    if (presentsAnyway(inside)) return draw(painter);
     const Rect onSurface = scaled(inside, scale_);
     const std::vector<Pixel> before = pixelsOf(surface_, onSurface);
-    Painter painter(surface_, scale_, {0, 0}, inside);
     draw(painter);
     // Lines drawn again over themselves, as the board's are on every tick, change no
     // pixel: nothing to present.
@@ -244,17 +248,32 @@ void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
 // in no control, so repainting would wipe them. A hidden form keeps its invalid areas
 // until it is shown.
 void Form::paintAndPresent() {
-    if (!visible_ || (invalid_.empty() && drawn_.empty() && !exposed_)) return;
-    for (const Rect& area : invalid_.rects()) paintArea(area);
-    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : invalid_.rects();
+    if (!visible_) return;
+    paintPending();
+    if (painted_.empty() && drawn_.empty() && !exposed_) return;
+    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : painted_.rects();
     for (const Rect& line : drawn_)
         if (std::none_of(shown.begin(), shown.end(), [&](Rect area) { return contains(area, line); }))
             shown.push_back(line);
     for (Rect& rect : shown) rect = scaled(rect, scale_);
     app_.backend({}).present(id_, surface_, shown);
-    invalid_.clear();
+    painted_.clear();
     drawn_.clear();
     exposed_ = false;
+}
+
+// The invalid areas painted onto the surface, kept to be presented.
+void Form::paintPending() {
+    for (const Rect& area : invalid_.rects()) {
+        paintArea(area);
+        painted_.add(area);
+    }
+    invalid_.clear();
+}
+
+bool Form::presentsAnyway(Rect area) const {
+    return exposed_ || std::any_of(painted_.rects().begin(), painted_.rects().end(),
+                                   [&](Rect painted) { return contains(painted, area); });
 }
 
 void Form::paintArea(Rect area) {

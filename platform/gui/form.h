@@ -139,6 +139,8 @@ private:
     void applyFrame(FrameInsets frame);
     void moveWindow();
     void paintAndPresent();
+    void paintPending();
+    bool presentsAnyway(Rect area) const;
     void paintArea(Rect area);
 
     Application& app_;
@@ -160,6 +162,7 @@ private:
     Canvas canvas_{*this};
     Image surface_;
     DisjointRects invalid_;  // each pixel is repainted once
+    DisjointRects painted_;  // repainted, not yet presented
     std::vector<Rect> drawn_;
     bool exposed_ = false;  // the whole surface goes with the next present
     bool showPending_ = false;  // shown, and onShow not run yet

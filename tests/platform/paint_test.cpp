@@ -190,6 +190,26 @@ TEST_F(PaintTest, ALineDrawnAgainOverItselfPresentsNothing) {
     EXPECT_EQ(driver().presentCount(main), presents + 1);
 }
 
+// The first present of a form shown holds what its show handler drew as well: a board's
+// grid is never on the screen without its lines.
+TEST_F(PaintTest, AFormShownPresentsItsPictureAndItsShowHandlersLinesAtOnce) {
+    Form& form = makeForm();
+    form.setClientWidth(100);
+    form.setClientHeight(60);
+    form.setColor(kBoard);
+    form.onShow = [](Form& shown) {
+        shown.canvas().pen() = {kWhite, 2};
+        shown.canvas().moveTo(10, 30);
+        shown.canvas().lineTo(90, 30);
+    };
+    form.show();
+    driver().settle();
+    EXPECT_EQ(driver().presentCount(form), 1);
+    EXPECT_EQ(driver().lastPresent(form), (std::vector<Rect>{{form.screenClientRect()}}));
+    EXPECT_EQ(form.surface().at(50, 30), kWhite.pixel());
+    EXPECT_EQ(form.surface().at(50, 10), kBoard.pixel());
+}
+
 TEST_F(PaintTest, LinesMayRunOffTheSurface) {
     drawLine({-50, -50}, {600, 600}, 3);
     EXPECT_EQ(at(100, 100), kWhite.pixel());
