@@ -99,25 +99,8 @@ endforeach()
 
 # [SECTION] The fonts' licences, with the page but not kept offline
 
-set(licence_files ${web}/licences/README.txt)
-add_custom_command(OUTPUT ${web}/licences/README.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${shell}/licences/README.txt ${web}/licences/README.txt
-  DEPENDS ${shell}/licences/README.txt VERBATIM)
-foreach(licence IN ITEMS
-    "fonts-ipafont-gothic.copyright.txt|/usr/share/doc/fonts-ipafont-gothic|copyright"
-    "fonts-motoya-l-maruberi.copyright.txt|/usr/share/doc/fonts-motoya-l-maruberi|copyright"
-    "Apache-2.0.txt|/usr/share/common-licenses|Apache-2.0")
-  string(REPLACE "|" ";" licence "${licence}")
-  list(GET licence 0 name)
-  list(GET licence 1 folder)
-  list(GET licence 2 file)
-  string(MAKE_C_IDENTIFIER ${name} variable)
-  find_file(PIYOPOKO_LICENCE_${variable} ${file} PATHS ${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  add_custom_command(OUTPUT ${web}/licences/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PIYOPOKO_LICENCE_${variable}} ${web}/licences/${name}
-    DEPENDS ${PIYOPOKO_LICENCE_${variable}} VERBATIM)
-  list(APPEND licence_files ${web}/licences/${name})
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/LicenceTexts.cmake)
+piyopoko_licence_texts(${web}/licences ${shell}/licences/README.txt licence_files)
 
 # [SECTION] The service worker
 

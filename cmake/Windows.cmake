@@ -83,27 +83,9 @@ set_target_properties(piyopoko PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIR
 
 # [SECTION] The zip: the program and the licence texts
 
-set(licences ${CMAKE_BINARY_DIR}/licences)
-set(licence_files ${licences}/README.txt)
-add_custom_command(OUTPUT ${licences}/README.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/windows/README.txt ${licences}/README.txt
-  DEPENDS ${PROJECT_SOURCE_DIR}/windows/README.txt VERBATIM)
-foreach(licence IN ITEMS
-    "LICENSE.txt|${PROJECT_SOURCE_DIR}|LICENSE"
-    "fonts-ipafont-gothic.copyright.txt|/usr/share/doc/fonts-ipafont-gothic|copyright"
-    "fonts-motoya-l-maruberi.copyright.txt|/usr/share/doc/fonts-motoya-l-maruberi|copyright"
-    "Apache-2.0.txt|/usr/share/common-licenses|Apache-2.0")
-  string(REPLACE "|" ";" licence "${licence}")
-  list(GET licence 0 name)
-  list(GET licence 1 folder)
-  list(GET licence 2 file)
-  string(MAKE_C_IDENTIFIER ${name} variable)
-  find_file(PIYOPOKO_LICENCE_${variable} ${file} PATHS ${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  add_custom_command(OUTPUT ${licences}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PIYOPOKO_LICENCE_${variable}} ${licences}/${name}
-    DEPENDS ${PIYOPOKO_LICENCE_${variable}} VERBATIM)
-  list(APPEND licence_files ${licences}/${name})
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/LicenceTexts.cmake)
+piyopoko_licence_texts(${CMAKE_BINARY_DIR}/licences ${PROJECT_SOURCE_DIR}/windows/README.txt licence_files
+  "LICENSE.txt|${PROJECT_SOURCE_DIR}|LICENSE")
 set(zip ${out}/piyopoko-${PROJECT_VERSION}-windows-x64.zip)
 set(staged ${CMAKE_BINARY_DIR}/zip/piyopoko)
 add_custom_command(OUTPUT ${zip}
