@@ -7,53 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
-#include <stdexcept>
+#include <optional>
 
-#include "board_facts.h"
+#include "board_player.h"
 #include "param_name.h"
-#include "pictures/pictures.h"
-#include "x_session.h"
 
 namespace e2e {
 namespace {
-
-namespace facts = board_facts;
-using facts::kAppleGreen;
-using facts::kAppleRed;
-using facts::kCatOrange;
-using facts::kWhite;
-
-constexpr std::uint32_t kBoardGreen = facts::kMainWindow.colour;
-constexpr std::uint32_t kMaroon = facts::kFeedbackWindows[1].colour;
-
-// Tiles by their place in the facts: the first row's digits 0..9, the second row's,
-// then the plus and the equals sign.
-Point Home(int tile) { return {facts::kTiles[tile].homeLeft, facts::kTiles[tile].homeTop}; }
-Point FirstRowHome(int digit) { return Home(digit); }
-Point SecondRowHome(int digit) { return Home(10 + digit); }
-const Point kPlusHome = Home(20), kEqualsHome = Home(21);
-
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-
-// Where a tile's top-left corner goes to drop it into box 1..5.
-Point IntoBox(int box) { return {facts::kBoxDrops[box - 1].left, facts::kBoxDrops[box - 1].top}; }
-
-Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb) {
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if ((picture.at(x, y) & 0xFFFFFF) == rgb && picture.at(x, y) >> 24 == 0xFF) return {x, y};
-    return {0, 0};
-}
-
-bool HaveTools() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool"})
-        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return false;
-    return true;
-}
 
 struct Screen {
     const char* name;
@@ -69,85 +29,16 @@ const Screen kScreens[] = {
     {"at_192_dpi", 2, {1600, 1000}, "Xft.dpi: 192\n"},
 };
 
-class Player : public ::testing::Test {
+class Player : public ::testing::Test, protected BoardPlayer {
 protected:
-    Player(const Screen& screen, WindowManager manager) : screen_(screen), x(screen.size, screen.resources, manager) {}
+    Player(const Screen& screen, WindowManager manager)
+        : BoardPlayer(screen.size, screen.resources, manager, screen.scale) {}
 
     void SetUp() override {
-        if (!HaveTools()) GTEST_SKIP() << "needs Xvfb, openbox and xdotool";
+        if (!HaveTools({"Xvfb", "openbox", "xdotool"})) GTEST_SKIP() << "needs Xvfb, openbox and xdotool";
         ASSERT_TRUE(x.ok()) << "could not start Xvfb: " << x.failure();
         program = x.start({PIYOPOKO_BINARY});
     }
-
-    // Ends the test, saying what was expected, and keeps the screenshot.
-    [[noreturn]] void Fail(const std::string& what) {
-        const std::string path = ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                 std::string("-failure.ppm");
-        x.lastShot().savePpm(path);
-        throw std::runtime_error(what + "; screenshot kept as " + path);
-    }
-
-    void Expect(const std::string& what, const std::function<bool(const Shot&)>& seen) {
-        if (!x.waitFor(seen)) Fail("did not see " + what);
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%6.2f s  saw %s\n", elapsed, what.c_str());
-        std::fflush(stdout);  // in order with the program's own stderr
-    }
-
-    WindowInfo Window(const std::string& title) {
-        const std::optional<WindowInfo> window = x.waitForWindow(title);
-        if (!window) {
-            x.screenshot();
-            Fail("window \"" + title + "\" never came up");
-        }
-        return *window;
-    }
-
-    // The screen pixel at the top-left of a layout point's block in a window's client area.
-    Point On(const WindowInfo& window, Point layout) const {
-        return window.client + Point{layout.x * screen_.scale, layout.y * screen_.scale};
-    }
-    Point OnBoard(int left, int top) const { return On(board, {left, top}); }
-
-    // The problem, read from the apples in the nine slots.
-    std::pair<int, int> ReadProblem(const Shot& shot) const {
-        int a = 0, b = 0;
-        for (const facts::Slot& slot : facts::kSlots) {
-            a += shot.at(OnBoard(slot.left + redInk.x, slot.top + redInk.y)) == kAppleRed;
-            b += shot.at(OnBoard(slot.left + greenInk.x, slot.top + greenInk.y)) == kAppleGreen;
-        }
-        return {a, b};
-    }
-
-    // Drags the tile at `from` so that its top-left corner lands on `to`, and waits until
-    // the screen shows its picture there and no longer at `from`.
-    void DragTile(const pictures::Bitmap& picture, const std::string& name, Point from, Point to) {
-        const Point ink = FirstPixelOf(picture, kWhite);
-        x.drag(OnBoard(from.x + 16, from.y + 16), OnBoard(to.x + 16, to.y + 16));
-        std::ostringstream what;
-        what << name << " moved from (" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
-        Expect(what.str(), [&](const Shot& shot) {
-            return shot.at(OnBoard(to.x + ink.x, to.y + ink.y)) == kWhite &&
-                   shot.at(OnBoard(from.x + ink.x, from.y + ink.y)) != kWhite;
-        });
-    }
-    void DragDigit(int digit, Point from, Point to) {
-        DragTile(pictures::Digit(digit), "digit " + std::to_string(digit), from, to);
-    }
-
-    void ClickCloseBox(const WindowInfo& window) {
-        x.moveTo({window.client.x + window.width + window.frameRight - 10, window.client.y - window.frameTop / 2});
-        x.press();
-        x.release();
-    }
-
-    const Screen screen_;
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    XSession x;
-    harness::Process program;
-    WindowInfo board;
-    const Point redInk = FirstPixelOf(pictures::RedApple(), kAppleRed);
-    const Point greenInk = FirstPixelOf(pictures::GreenApple(), kAppleGreen);
 };
 
 class PlayTest : public Player, public ::testing::WithParamInterface<Screen> {
@@ -159,11 +50,7 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
     board = Window(std::string(facts::kMainWindow.caption));
     ASSERT_EQ(board.width, facts::kClientWidth * GetParam().scale);
     ASSERT_EQ(board.height, facts::kClientHeight * GetParam().scale);
-    int a = 0, b = 0;
-    Expect("the board with its boxes and apples", [&](const Shot& shot) {
-        std::tie(a, b) = ReadProblem(shot);
-        return shot.at(OnBoard(70, 115)) == kWhite && a >= 1 && b >= 1 && a + b <= 9;
-    });
+    auto [a, b] = WaitForBoard();
 
     // Solve it: a from the first row, b from the second, the sum from the first.
     DragDigit(a, FirstRowHome(a), IntoBox(1));
@@ -189,9 +76,7 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
     WindowInfo maroon = Window(maroonTitle);
     Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
     const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
-    x.moveTo(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
-    x.press();
-    x.release();
+    Click(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
     Expect("the maroon window go away", [&](const Shot& shot) {
         return shot.at(maroon.client + Point{2, 2}) != kMaroon;
     });
@@ -208,10 +93,7 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
 
     // Closing the board ends the program.
     ClickCloseBox(board);
-    const std::optional<harness::Ended> end = program.wait(20);
-    if (!end) Fail("the program did not end when its window was closed");
-    EXPECT_TRUE(end->exited) << "ended by signal " << end->status;
-    EXPECT_EQ(end->status, 0);
+    ExpectEndsWithStatusZero("its window was closed", 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayTest, ::testing::ValuesIn(kScreens), test_support::ParamName{});
@@ -253,9 +135,7 @@ TEST_F(BareDisplay, TheBoxLinesStayWhenTheMaroonWindowGoes) {
     if (left >= right || top >= bottom) Fail("the maroon window does not lie over the board");
     const Point uncovered{(left + right) / 2, (top + bottom) / 2};
     const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
-    x.moveTo(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
-    x.press();
-    x.release();
+    Click(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
     if (!x.waitFor([&](const Shot& shot) { return shot.at(uncovered) == kBoardGreen; }, 20, 0))
         Fail("did not see the board where the maroon window was");
     if (const int missing = LinesMissing(x.lastShot()); missing > 0)
