@@ -68,18 +68,29 @@ TEST_F(LayerOverWin32, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     EXPECT_EQ(shownAtBoard, RGB(0, 128, 0));
 }
 
+// A board shown with one tile at its home, whose mouse events are logged.
+class DragOverWin32 : public LayerOverWin32 {
+protected:
+    DragOverWin32() {
+        placeForm(main, "main", {200, 100, 464, 281}).show();
+        tile.setBounds({16, 192, 33, 33});
+        log.watch(tile, "tile");
+        app.processMessages();
+        board = backend->hwndOf(1);
+    }
+
+    Form main{app};
+    Picture tile{main};
+    testing::MouseLog log;
+    HWND board = nullptr;
+};
+
 // Windows sends a captured drag to the window pressed, relative to it, wherever the
 // pointer goes: the control still gets every event at the pointer's place.
-TEST_F(LayerOverWin32, ADragOutsideTheWindowReachesThePressedControl) {
-    Form main(app), other(app);
-    placeForm(main, "main", {200, 100, 464, 281}).show();
+TEST_F(DragOverWin32, ADragOutsideTheWindowReachesThePressedControl) {
+    Form other(app);
     placeForm(other, "other", {20, 450, 100, 100}).show();
-    Picture tile(main);
-    tile.setBounds({16, 192, 33, 33});
-    testing::MouseLog log;
-    log.watch(tile, "tile");
     app.processMessages();
-    HWND board = backend->hwndOf(1);
 
     PostMessageW(board, WM_LBUTTONDOWN, MK_LBUTTON, at({16 + 5, 192 + 6}));
     app.processMessages();
@@ -95,15 +106,7 @@ TEST_F(LayerOverWin32, ADragOutsideTheWindowReachesThePressedControl) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(LayerOverWin32, ADragWhoseCaptureIsTakenEndsWithAReleaseFarAway) {
-    Form main(app);
-    placeForm(main, "main", {200, 100, 464, 281}).show();
-    Picture tile(main);
-    tile.setBounds({16, 192, 33, 33});
-    testing::MouseLog log;
-    log.watch(tile, "tile");
-    app.processMessages();
-    HWND board = backend->hwndOf(1);
+TEST_F(DragOverWin32, ADragWhoseCaptureIsTakenEndsWithAReleaseFarAway) {
     HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 
     PostMessageW(board, WM_LBUTTONDOWN, MK_LBUTTON, at({20, 200}));
