@@ -94,8 +94,9 @@ public:
     // whatever else the handler changed.
     Canvas& canvas() { return canvas_; }
 
-    // Runs each time the form has been shown and its whole client area presented, so that
-    // what it draws stays on screen until something repaints over it.
+    // Runs each time the form is shown, once its whole client area is painted and before
+    // that goes to the screen: what it draws goes with it, and stays on screen until
+    // something repaints over it.
     std::function<void(Form&)> onShow;
 
     // The client area's pixels as last painted, lines included: `scale()` × `scale()`
