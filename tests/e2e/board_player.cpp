@@ -107,6 +107,67 @@ void BoardPlayer::ClickCloseBox(const WindowInfo& window) {
     Click({window.client.x + window.width + window.frameRight - 10, window.client.y - window.frameTop / 2});
 }
 
+void BoardPlayer::Solve(int a, int b) {
+    DragDigit(a, FirstRowHome(a), IntoBox(1));
+    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
+    DragDigit(b, SecondRowHome(b), IntoBox(3));
+    DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(4));
+    DragDigit(a + b, FirstRowHome(a + b), IntoBox(5));
+}
+
+std::pair<int, int> BoardPlayer::ExpectTheCatThenTheNextProblem() {
+    const std::string_view title = facts::kFeedbackWindows[0].caption;
+    WindowInfo right = Window(std::string(title));
+    const facts::Picture& cat = facts::kFeedbackPictures[0];
+    const Point catInk = Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange);
+    Expect("the cat", [&](const Shot& shot) {
+        right = Follow(title, right);
+        return shot.at(On(right, catInk)) == kCatOrange;
+    });
+    Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
+        return shot.at(On(right, catInk)) != kCatOrange && shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen &&
+               ReadProblem(shot).first >= 1;
+    });
+    return ReadProblem(x.lastShot());
+}
+
+WindowInfo BoardPlayer::ExpectTheMaroonWindow(const std::string& what) {
+    const std::string title(facts::kFeedbackWindows[1].caption);
+    WindowInfo maroon = Window(title);
+    Expect(what, [&](const Shot& shot) {
+        maroon = Follow(title, maroon);
+        return shot.at(maroon.client + Point{2, 2}) == kMaroon;
+    });
+    return maroon;
+}
+
+void BoardPlayer::ExpectTheMaroonWindowGone(const WindowInfo& maroon, const std::string& what) {
+    Expect(what, [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) != kMaroon; });
+}
+
+void BoardPlayer::ClickOk(const WindowInfo& maroon) {
+    const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
+    Click(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
+}
+
+int BoardPlayer::PlayARound() {
+    const auto [a, b] = WaitForBoard();
+    Solve(a, b);
+    const int wrong = WrongFirstDigit(ExpectTheCatThenTheNextProblem().first);
+
+    DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
+    WindowInfo maroon = ExpectTheMaroonWindow("the maroon window");
+    ClickOk(maroon);
+    ExpectTheMaroonWindowGone(maroon, "the maroon window go away");
+
+    DragDigit(wrong, IntoBox(1), IntoBox(1) + Point{10, 10});
+    maroon = ExpectTheMaroonWindow("the maroon window again");
+    ClickCloseBox(maroon);
+    ExpectTheMaroonWindowGone(maroon, "the maroon window closed");
+    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
+    return wrong;
+}
+
 void BoardPlayer::ExpectEndsWithStatusZero(const std::string& after, double seconds) {
     const std::optional<harness::Ended> end = program.wait(seconds);
     if (!end) Fail("the program did not end after " + after);

@@ -1,9 +1,8 @@
 // A child at the game's board on a private X display, for the end-to-end tests of the
-// desktop program and of the Windows program under Wine: the tiles' homes and the boxes'
-// drop points from the board's facts, and a player that finds the windows, reads the
-// problem from the apples, drags tiles and clicks, judging only from screenshots. It
-// waits for what it can see, with generous limits; on failure it says what it saw and
-// keeps the screenshot.
+// desktop program and of the Windows program under Wine: a player that finds the
+// windows, reads the problem from the apples, drags tiles and clicks, judging only from
+// screenshots. It waits for what it can see, with generous limits; on failure it says
+// what it saw and keeps the screenshot.
 #pragma once
 
 #include <chrono>
@@ -14,32 +13,11 @@
 #include <string_view>
 #include <utility>
 
-#include "board_facts.h"
+#include "board_places.h"
 #include "pictures/pictures.h"
 #include "x_session.h"
 
 namespace e2e {
-
-namespace facts = board_facts;
-using facts::kAppleGreen;
-using facts::kAppleRed;
-using facts::kCatOrange;
-using facts::kWhite;
-
-inline constexpr std::uint32_t kBoardGreen = facts::kMainWindow.colour;
-inline constexpr std::uint32_t kMaroon = facts::kFeedbackWindows[1].colour;
-
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-
-// Tiles by their place in the facts: the first row's digits 0..9, the second row's,
-// then the plus and the equals sign.
-inline Point Home(int tile) { return {facts::kTiles[tile].homeLeft, facts::kTiles[tile].homeTop}; }
-inline Point FirstRowHome(int digit) { return Home(digit); }
-inline Point SecondRowHome(int digit) { return Home(10 + digit); }
-inline const Point kPlusHome = Home(20), kEqualsHome = Home(21);
-
-// Where a tile's top-left corner goes to drop it into box 1..5.
-inline Point IntoBox(int box) { return {facts::kBoxDrops[box - 1].left, facts::kBoxDrops[box - 1].top}; }
 
 // The first opaque pixel of that colour in a picture, row by row.
 Point FirstPixelOf(const pictures::Bitmap& picture, std::uint32_t rgb);
@@ -83,6 +61,20 @@ protected:
 
     void Click(Point at);
     void ClickCloseBox(const WindowInfo& window);
+
+    // Solves the problem a + b: a from the first row, b from the second, the sum from the first.
+    void Solve(int a, int b);
+    // Waits for the cat, then for it to go and the next problem to come; reads that problem.
+    std::pair<int, int> ExpectTheCatThenTheNextProblem();
+    // Waits for the maroon window, following it as it is placed, and returns it.
+    WindowInfo ExpectTheMaroonWindow(const std::string& what);
+    void ExpectTheMaroonWindowGone(const WindowInfo& maroon, const std::string& what);
+    void ClickOk(const WindowInfo& maroon);
+    // A round as a child plays it: the board's problem solved, the cat, then a wrong tile
+    // for the next problem, whose maroon window goes with its OK, and the same tile moved
+    // within its box, whose maroon window goes with its close box; the game plays on with
+    // the plus. Returns the wrong tile's digit, left in box 1.
+    int PlayARound();
 
     void ExpectEndsWithStatusZero(const std::string& after, double seconds = 30);
 

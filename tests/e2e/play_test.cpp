@@ -50,46 +50,7 @@ TEST_P(PlayTest, AChildPlaysTheGame) {
     board = Window(std::string(facts::kMainWindow.caption));
     ASSERT_EQ(board.width, facts::kClientWidth * GetParam().scale);
     ASSERT_EQ(board.height, facts::kClientHeight * GetParam().scale);
-    auto [a, b] = WaitForBoard();
-
-    // Solve it: a from the first row, b from the second, the sum from the first.
-    DragDigit(a, FirstRowHome(a), IntoBox(1));
-    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
-    DragDigit(b, SecondRowHome(b), IntoBox(3));
-    DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(4));
-    DragDigit(a + b, FirstRowHome(a + b), IntoBox(5));
-
-    const WindowInfo right = Window(std::string(facts::kFeedbackWindows[0].caption));
-    const facts::Picture& cat = facts::kFeedbackPictures[0];
-    const Point catInk = On(right, Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange));
-    Expect("the cat", [&](const Shot& shot) { return shot.at(catInk) == kCatOrange; });
-    Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
-        return shot.at(catInk) != kCatOrange && shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen &&
-               ReadProblem(shot).first >= 1;
-    });
-    std::tie(a, b) = ReadProblem(x.lastShot());
-
-    // A wrong tile brings up the maroon window; its OK takes it away.
-    const int wrong = a == 9 ? 1 : a + 1;
-    DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
-    const std::string maroonTitle(facts::kFeedbackWindows[1].caption);
-    WindowInfo maroon = Window(maroonTitle);
-    Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
-    const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
-    Click(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
-    Expect("the maroon window go away", [&](const Shot& shot) {
-        return shot.at(maroon.client + Point{2, 2}) != kMaroon;
-    });
-
-    // Again, and this time its close box; the game goes on.
-    DragDigit(wrong, IntoBox(1), IntoBox(1) + Point{10, 10});
-    maroon = Window(maroonTitle);
-    Expect("the maroon window again", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
-    ClickCloseBox(maroon);
-    Expect("the maroon window closed", [&](const Shot& shot) {
-        return shot.at(maroon.client + Point{2, 2}) != kMaroon;
-    });
-    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
+    PlayARound();
 
     // Closing the board ends the program.
     ClickCloseBox(board);
@@ -120,10 +81,9 @@ TEST_F(BareDisplay, TheBoxLinesStayWhenTheMaroonWindowGoes) {
         a = ReadProblem(shot).first;
         return LinesMissing(shot) == 0 && a >= 1;
     });
-    const int wrong = a % 9 + 1;
+    const int wrong = WrongFirstDigit(a);
     DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
-    const WindowInfo maroon = Window(std::string(facts::kFeedbackWindows[1].caption));
-    Expect("the maroon window", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) == kMaroon; });
+    const WindowInfo maroon = ExpectTheMaroonWindow("the maroon window");
 
     // A point of the board under the maroon window: it turns green once the board has
     // answered the uncovering, and the next tick, up to half a second later, would
@@ -134,8 +94,7 @@ TEST_F(BareDisplay, TheBoxLinesStayWhenTheMaroonWindowGoes) {
     const int bottom = std::min(board.client.y + board.height, maroon.client.y + maroon.height);
     if (left >= right || top >= bottom) Fail("the maroon window does not lie over the board");
     const Point uncovered{(left + right) / 2, (top + bottom) / 2};
-    const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
-    Click(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
+    ClickOk(maroon);
     if (!x.waitFor([&](const Shot& shot) { return shot.at(uncovered) == kBoardGreen; }, 20, 0))
         Fail("did not see the board where the maroon window was");
     if (const int missing = LinesMissing(x.lastShot()); missing > 0)

@@ -11,26 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "board_facts.h"
+#include "board_places.h"
 #include "x_session.h"
 
 namespace {
 
-namespace facts = board_facts;
+using e2e::IntoBox;
+using e2e::kMaroon;
 using e2e::Point;
+namespace facts = board_facts;
 
-constexpr std::uint32_t kMaroon = facts::kFeedbackWindows[1].colour;
 // Memcheck runs the program some fifty times slower.
 constexpr double kPatience = 300;
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-
 constexpr Point kGrip{facts::kControlSize / 2, facts::kControlSize / 2};
-
-Point Home(const facts::Tile& tile) { return {tile.homeLeft, tile.homeTop}; }
-
-// Where a tile's top-left corner goes to drop it into box 1..5.
-Point IntoBox(int box) { return {facts::kBoxDrops[box - 1].left, facts::kBoxDrops[box - 1].top}; }
 
 int Failed(const std::string& why) {
     std::fprintf(stderr, "play_wrong_drop: %s\n", why.c_str());
@@ -40,11 +34,11 @@ int Failed(const std::string& why) {
 int Play(e2e::XSession& x, harness::Process& program) {
     const std::optional<e2e::WindowInfo> board = x.waitForWindow(std::string(facts::kMainWindow.caption), kPatience);
     if (!board) return Failed("the board never came up");
-    const auto carry = [&](const facts::Tile& tile, int box) {
-        x.drag(board->client + Home(tile) + kGrip, board->client + IntoBox(box) + kGrip);
+    const auto carry = [&](Point home, int box) {
+        x.drag(board->client + home + kGrip, board->client + IntoBox(box) + kGrip);
     };
-    carry(facts::kTiles[20], 2);  // the plus sign
-    carry(facts::kTiles[0], 2);   // the first row's 0
+    carry(e2e::kPlusHome, 2);
+    carry(e2e::FirstRowHome(0), 2);
     const std::optional<e2e::WindowInfo> maroon =
         x.waitForWindow(std::string(facts::kFeedbackWindows[1].caption), kPatience);
     if (!maroon) return Failed("the wrong-tile window never came up");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "param_name.h"
@@ -49,52 +50,10 @@ protected:
 TEST_P(WinePlayer, AChildPlaysTheGame) {
     ASSERT_EQ(board.width, facts::kClientWidth * Scale());
     ASSERT_EQ(board.height, facts::kClientHeight * Scale());
-    auto [a, b] = WaitForBoard();
-
-    DragDigit(a, FirstRowHome(a), IntoBox(1));
-    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
-    DragDigit(b, SecondRowHome(b), IntoBox(3));
-    DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(4));
-    DragDigit(a + b, FirstRowHome(a + b), IntoBox(5));
-
-    const std::string_view rightTitle = facts::kFeedbackWindows[0].caption;
-    WindowInfo right = Window(std::string(rightTitle));
-    const facts::Picture& cat = facts::kFeedbackPictures[0];
-    const Point catOffset = Point{cat.left, cat.top} + FirstPixelOf(pictures::Cat(), kCatOrange);
-    Expect("the cat", [&](const Shot& shot) {
-        right = Follow(rightTitle, right);
-        return shot.at(On(right, catOffset)) == kCatOrange;
-    });
-    Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
-        return shot.at(On(right, catOffset)) != kCatOrange && shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen &&
-               ReadProblem(shot).first >= 1;
-    });
-    std::tie(a, b) = ReadProblem(x.lastShot());
-
-    // A wrong tile brings up the maroon window; its OK hides it.
-    const int wrong = a == 9 ? 1 : a + 1;
-    DragDigit(wrong, FirstRowHome(wrong), IntoBox(1));
-    const std::string maroonTitle(facts::kFeedbackWindows[1].caption);
-    WindowInfo maroon = Window(maroonTitle);
-    const auto maroonShown = [&](const Shot& shot) {
-        maroon = Follow(maroonTitle, maroon);
-        return shot.at(maroon.client + Point{2, 2}) == kMaroon;
-    };
-    Expect("the maroon window", maroonShown);
-    const facts::TextControl& ok = facts::kFeedbackTexts[4];  // Form3's OK button
-    Click(On(maroon, {ok.left + ok.width / 2, ok.top + ok.height / 2}));
-    Expect("the maroon window go away", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) != kMaroon; });
-
-    // Again, and this time its close box: it hides, and the board plays on.
-    DragDigit(wrong, IntoBox(1), IntoBox(1) + Point{10, 10});
-    maroon = Window(maroonTitle);
-    Expect("the maroon window again", maroonShown);
-    ClickCloseBox(maroon);
-    Expect("the maroon window closed", [&](const Shot& shot) { return shot.at(maroon.client + Point{2, 2}) != kMaroon; });
-    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
+    const int wrong = PlayARound();
 
     // A tile dragged off the window leaves its home, and let go there, comes home.
-    const int other = wrong == 9 ? 1 : wrong + 1;
+    const int other = WrongFirstDigit(wrong);
     const Point home = FirstRowHome(other);
     x.moveTo(OnBoard(home.x + 16, home.y + 16));
     x.press();
@@ -105,8 +64,10 @@ TEST_P(WinePlayer, AChildPlaysTheGame) {
         return !ShowsTile(shot, pictures::Digit(other), home);
     });
     x.release();
-    Expect(digit + " back home after a drop off the window", [&](const Shot& shot) {
-        return ShowsTile(shot, pictures::Digit(other), home) && shot.at(maroon.client + Point{2, 2}) != kMaroon;
+    const std::string maroonTitle(facts::kFeedbackWindows[1].caption);
+    Expect(digit + " back home after a drop off the window, and no maroon window", [&](const Shot& shot) {
+        const std::optional<WindowInfo> maroon = x.window(maroonTitle);
+        return ShowsTile(shot, pictures::Digit(other), home) && !(maroon && maroon->viewable);
     });
 
     ClickCloseBox(board);
