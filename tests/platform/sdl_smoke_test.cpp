@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "backend_scene.h"
 #include "mouse_log.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
@@ -22,33 +23,19 @@ TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Application app;
     app.setWindowClass("io.github.piyopoko.test");
-    Form main(app);
-    main.setCaption("ぴよぽこ");
-    main.setClientWidth(120);
-    main.setClientHeight(80);
-    main.setColor(kGreen);
-    Picture picture(main);
-    picture.setBounds({10, 10, 33, 33});
-    picture.setPicture(std::make_shared<const Image>(33, 33, kMaroon.pixel()));
-    Label label(main);
-    label.setBounds({50, 10, 60, 20});
-    label.setCaption("あ");
-    int ticks = 0;
-    Timer timer(main);
-    timer.setInterval(1);
-    timer.onTimer = [&](Timer&) {
-        main.canvas().moveTo(0, 60);
-        main.canvas().lineTo(120, 60);
-        picture.setLeft(picture.left() + 1);
-        if (++ticks == 3) main.close();
+    testing::TickingBoard board(app);
+    board.onTick = [&](int) {
+        board.main.canvas().moveTo(0, 60);
+        board.main.canvas().lineTo(120, 60);
     };
+    board.main.show();
 
     app.run();
 
-    EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(main.surface().at(13, 20), kMaroon.pixel());
-    EXPECT_EQ(main.surface().at(5, 60), kBlack.pixel());
-    EXPECT_EQ(main.surface().at(5, 20), kGreen.pixel());
+    EXPECT_EQ(board.ticks, testing::TickingBoard::kTicks);
+    EXPECT_EQ(board.main.surface().at(13, 20), kMaroon.pixel());
+    EXPECT_EQ(board.main.surface().at(5, 60), kBlack.pixel());
+    EXPECT_EQ(board.main.surface().at(5, 20), kGreen.pixel());
 }
 
 Uint32 sdlWindowTitled(const char* title) {
@@ -74,15 +61,6 @@ void pushMotion(Uint32 window, Point at) {
     SDL_PushEvent(&event);
 }
 
-Form& placeForm(Form& form, const char* caption, Rect client) {
-    form.setCaption(caption);
-    form.setLeft(client.x);
-    form.setTop(client.y);
-    form.setClientWidth(client.width);
-    form.setClientHeight(client.height);
-    form.show();
-    return form;
-}
 
 // Once another window has taken the keyboard focus, SDL reports a drag at that window,
 // relative to it. The tile must still follow the pointer's place on the screen.
@@ -90,8 +68,8 @@ TEST(SdlSmoke, DragReportedAtAnotherWindowReachesTheCapturingControl) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Application app;
     Form main(app), other(app);
-    placeForm(main, "main", {200, 100, 464, 281});
-    placeForm(other, "other", {20, 300, 160, 160});
+    testing::placeForm(main, "main", {200, 100, 464, 281}).show();
+    testing::placeForm(other, "other", {20, 300, 160, 160}).show();
     Picture tile(main);
     tile.setBounds({16, 192, 33, 33});
     testing::MouseLog log;

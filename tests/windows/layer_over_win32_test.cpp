@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "backend_scene.h"
 #include "mouse_log.h"
 #include "platform/gui/application.h"
 #include "platform/backends/win32/win32_backend.h"
@@ -18,14 +19,7 @@ namespace {
 
 LPARAM at(Point p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
-Form& placeForm(Form& form, const char* caption, Rect client) {
-    form.setCaption(caption);
-    form.setLeft(client.x);
-    form.setTop(client.y);
-    form.setClientWidth(client.width);
-    form.setClientHeight(client.height);
-    return form;
-}
+using testing::placeForm;
 
 class LayerOverWin32 : public ::testing::Test {
 protected:
@@ -36,34 +30,20 @@ protected:
 };
 
 TEST_F(LayerOverWin32, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
-    Form main(app);
-    placeForm(main, "main", {200, 100, 120, 80});
-    main.setColor(kGreen);
-    Picture picture(main);
-    picture.setBounds({10, 10, 33, 33});
-    picture.setPicture(std::make_shared<const Image>(33, 33, kMaroon.pixel()));
-    Label label(main);
-    label.setBounds({50, 10, 60, 20});
-    label.setCaption("あ");
-    int ticks = 0;
-    Timer timer(main);
-    timer.setInterval(1);
+    testing::TickingBoard board(app);
     COLORREF shownAtTile = 0, shownAtBoard = 0;
-    timer.onTimer = [&](Timer&) {
-        picture.setLeft(picture.left() + 1);
-        if (++ticks == 2) {
-            HDC screen = GetDC(backend->hwndOf(1));
-            shownAtTile = GetPixel(screen, 14, 20);
-            shownAtBoard = GetPixel(screen, 5, 5);
-            ReleaseDC(backend->hwndOf(1), screen);
-        }
-        if (ticks == 3) main.close();
+    board.onTick = [&](int tick) {
+        if (tick != 2) return;
+        HDC screen = GetDC(backend->hwndOf(1));
+        shownAtTile = GetPixel(screen, 14, 20);
+        shownAtBoard = GetPixel(screen, 5, 5);
+        ReleaseDC(backend->hwndOf(1), screen);
     };
 
     app.run();
 
-    EXPECT_EQ(ticks, 3);
-    EXPECT_EQ(main.surface().at(14, 20), kMaroon.pixel());
+    EXPECT_EQ(board.ticks, testing::TickingBoard::kTicks);
+    EXPECT_EQ(board.main.surface().at(14, 20), kMaroon.pixel());
     EXPECT_EQ(shownAtTile, RGB(128, 0, 0));  // painted and presented by the first tick
     EXPECT_EQ(shownAtBoard, RGB(0, 128, 0));
 }
