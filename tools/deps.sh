@@ -6,8 +6,9 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev)
 # Every desktop build draws the menu's icons with tools/app_icon, which writes PNG through
 # libpng, and configures the tests and benchmarks beside the program, which look for
-# their libraries even when only the program is wanted.
-build_pkgs+=(libpng-dev googletest libgtest-dev libbenchmark-dev)
+# their libraries and for Python (the include check, the figures page) even when only
+# the program is wanted.
+build_pkgs+=(libpng-dev googletest libgtest-dev libbenchmark-dev python3)
 # The windows ask for Japanese fonts by name; these are the substitutes we map them to.
 font_pkgs=(fonts-ipafont-gothic fonts-motoya-l-maruberi)
 # The end-to-end test that plays the real program under Xvfb, strace for the test of what
@@ -17,8 +18,6 @@ test_pkgs=(xvfb openbox xdotool imagemagick x11-utils strace valgrind)
 # Validators of the menu entry, the metainfo and the Debian package, and dpkg-shlibdeps,
 # which CPack asks for the package's library dependencies.
 test_pkgs+=(desktop-file-utils appstream lintian dpkg-dev)
-# The check that every include points down the layers.
-test_pkgs+=(python3)
 # The web page: Debian's Emscripten and the Node it runs on, fonttools and brotli to cut
 # the fonts down to woff2, and Chromium, in which the page's checks run it.
 web_pkgs=(emscripten nodejs fonttools python3-brotli chromium)
@@ -28,9 +27,10 @@ web_pkgs=(emscripten nodejs fonttools python3-brotli chromium)
 engine_pkgs=(firefox-esr webkit2gtk-driver)
 test_pkgs+=("${web_pkgs[@]}" "${engine_pkgs[@]}")
 # The Windows program: mingw-w64 builds it, fonttools cuts its fonts down; the tests run
-# it and the layer's tests under Wine (64-bit), on Xvfb with openbox and xdotool as above.
+# it and the layer's tests under Wine (64-bit; `wine` brings the wine and wineserver
+# commands, which wine64 only recommends), on Xvfb with openbox and xdotool as above.
 windows_pkgs=(g++-mingw-w64-x86-64-posix fonttools)
-test_pkgs+=("${windows_pkgs[@]}" wine64)
+test_pkgs+=("${windows_pkgs[@]}" wine wine64)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;
