@@ -47,14 +47,10 @@ void Drag(benchmark::State& state, const std::string& name) {
 // Five right drops, each a press on the tile, one move to its box and a release.
 void SolveWithFiveDrops(Subject& subject) {
     const game::GameState& state = ui::Form1->State();
-    const int a = state.AddendA, b = state.AddendB;
-    const game::Tile tiles[] = {
-        static_cast<game::Tile>(a),      game::Tile::Image22, static_cast<game::Tile>(10 + b), game::Tile::Image23,
-        static_cast<game::Tile>(a + b),  // the first row's tile: a + b differs from a
-    };
+    const auto tiles = board_facts::SolvingTiles(state.AddendA, state.AddendB);
     constexpr int grip = game::kControlSize / 2;
     for (std::size_t box = 0; box < board_facts::kBoxDrops.size(); ++box) {
-        const game::Tile tile = tiles[box];
+        const auto tile = static_cast<game::Tile>(tiles[box]);
         const ClientPoint to{board_facts::kBoxDrops[box].left + grip, board_facts::kBoxDrops[box].top + grip};
         subject.press({state.Left(tile) + grip, state.Top(tile) + grip});
         subject.moveTo(to);

@@ -108,11 +108,13 @@ void BoardPlayer::ClickCloseBox(const WindowInfo& window) {
 }
 
 void BoardPlayer::Solve(int a, int b) {
-    DragDigit(a, FirstRowHome(a), IntoBox(1));
-    DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(2));
-    DragDigit(b, SecondRowHome(b), IntoBox(3));
-    DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(4));
-    DragDigit(a + b, FirstRowHome(a + b), IntoBox(5));
+    const auto tiles = facts::SolvingTiles(a, b);
+    for (int box = 1; box <= 5; ++box) {
+        const int tile = tiles[box - 1];
+        if (tile == 20) DragTile(pictures::Plus(), "plus", kPlusHome, IntoBox(box));
+        else if (tile == 21) DragTile(pictures::Equals(), "equals", kEqualsHome, IntoBox(box));
+        else DragDigit(tile % 10, Home(tile), IntoBox(box));
+    }
 }
 
 std::pair<int, int> BoardPlayer::ExpectTheCatThenTheNextProblem() {

@@ -62,7 +62,7 @@ protected:
     void Click(Point at);
     void ClickCloseBox(const WindowInfo& window);
 
-    // Solves the problem a + b: a from the first row, b from the second, the sum from the first.
+    // Solves the problem a + b with the board facts' solving tiles.
     void Solve(int a, int b);
     // Waits for the cat, then for it to go and the next problem to come; reads that problem.
     std::pair<int, int> ExpectTheCatThenTheNextProblem();

@@ -139,6 +139,11 @@ static_assert(
     }(),
     "every drop point lies inside its box's zone");
 
+// The tiles, by their place in kTiles, that solve a + b, box 1 first: a from the first
+// row, the plus, b from the second row, the equals, and the sum from the first row (it
+// differs from a, as b is at least 1).
+inline constexpr std::array<int, 5> SolvingTiles(int a, int b) { return {a, 20, 10 + b, 21, a + b}; }
+
 // ---------------------------------------------------------------------------------
 // The grid: the white lines that frame the five boxes, drawn straight onto the window.
 

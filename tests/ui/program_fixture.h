@@ -38,17 +38,9 @@ protected:
 
     // Solves the problem on the board with five right drops.
     void SolveCurrentProblem() {
-        const int a = state().AddendA, b = state().AddendB, sum = a + b;
-        const game::Tile tiles[] = {
-            static_cast<game::Tile>(a),       // first row: the first addend
-            game::Tile::Image22,              // plus
-            static_cast<game::Tile>(10 + b),  // second row: the second addend
-            game::Tile::Image23,              // equals
-            // The second-row tile of the sum may be the one just used for b.
-            static_cast<game::Tile>(sum == b ? 10 + sum : sum == a ? 10 + sum : sum),
-        };
+        const auto tiles = board_facts::SolvingTiles(state().AddendA, state().AddendB);
         for (std::size_t box = 0; box < board_facts::kBoxDrops.size(); ++box)
-            Drag(tiles[box], board_facts::kBoxDrops[box].left, board_facts::kBoxDrops[box].top);
+            Drag(static_cast<game::Tile>(tiles[box]), board_facts::kBoxDrops[box].left, board_facts::kBoxDrops[box].top);
     }
 
 private:
