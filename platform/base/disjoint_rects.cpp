@@ -1,10 +1,10 @@
 #include "platform/base/disjoint_rects.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
-
-bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
 
 // What of `from` lies outside `cut`, as up to four rectangles: the bands above and below
 // it, then the parts left and right of it.
@@ -26,10 +26,12 @@ void addRemainder(Rect from, Rect cut, std::vector<Rect>& out) {
 
 }  // namespace
 
+bool DisjointRects::covers(Rect area) const {
+    return std::any_of(rects_.begin(), rects_.end(), [&](Rect held) { return contains(held, area); });
+}
+
 void DisjointRects::add(Rect area) {
-    if (area.empty()) return;
-    for (const Rect& held : rects_)
-        if (contains(held, area)) return;
+    if (area.empty() || covers(area)) return;
     std::vector<Rect> kept;
     for (const Rect& held : rects_) addRemainder(held, area, kept);
     kept.push_back(area);

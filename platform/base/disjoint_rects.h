@@ -20,6 +20,8 @@ public:
     void clear() { rects_.clear(); }
 
     bool empty() const { return rects_.empty(); }
+    // Whether one of its areas holds all of `area`.
+    bool covers(Rect area) const;
     const std::vector<Rect>& rects() const { return rects_; }
 
 private:

@@ -35,6 +35,8 @@ constexpr Rect intersection(Rect a, Rect b) {
     return {left, top, right - left, bottom - top};
 }
 
+constexpr bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
+
 // The smallest rectangle holding both; an empty rectangle adds nothing.
 constexpr Rect boundingUnion(Rect a, Rect b) {
     if (a.empty()) return b;

@@ -13,8 +13,6 @@ namespace platform {
 
 namespace {
 
-bool contains(Rect outer, Rect inner) { return intersection(outer, inner) == inner; }
-
 // The pixels of `area` of the image, row by row.
 std::vector<Pixel> pixelsOf(const Image& image, Rect area) {
     std::vector<Pixel> pixels;
@@ -24,6 +22,16 @@ std::vector<Pixel> pixelsOf(const Image& image, Rect area) {
         pixels.insert(pixels.end(), row, row + area.width);
     }
     return pixels;
+}
+
+// Whether `area` of the image still holds the pixels pixelsOf took from it.
+bool stillHolds(const Image& image, Rect area, const std::vector<Pixel>& pixels) {
+    auto taken = pixels.begin();
+    for (int y = area.y; y < area.bottom(); ++y, taken += area.width) {
+        const Pixel* row = image.data() + static_cast<std::size_t>(y) * image.width() + area.x;
+        if (!std::equal(row, row + area.width, taken)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -93,8 +101,7 @@ void Form::resizeClient(int width, int height) {
 void Form::renewSurface() {
     surface_ = visible_ || !surface_.empty() ? Image(clientWidth_ * scale_, clientHeight_ * scale_, Image::Unset{}) : Image();
     invalid_.clear();
-    painted_.clear();
-    drawn_.clear();
+    unpresented_.clear();
     invalidate();
 }
 
@@ -240,25 +247,21 @@ void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     draw(painter);
     // Lines drawn again over themselves, as the board's are on every tick, change no
     // pixel: nothing to present.
-    if (pixelsOf(surface_, onSurface) != before) drawn_.push_back(inside);
+    if (!stillHolds(surface_, onSurface, before)) unpresented_.add(inside);
 }
 
-// One present for the repainted areas and the lines drawn outside them, or for all of
-// the surface once the window system has lost what it showed: the lines drawn on it are
-// in no control, so repainting would wipe them. A hidden form keeps its invalid areas
-// until it is shown.
+// One present for the repainted areas and the lines drawn, each pixel once, or for all
+// of the surface once the window system has lost what it showed: the lines drawn on it
+// are in no control, so repainting would wipe them. A hidden form keeps its invalid
+// areas until it is shown.
 void Form::paintAndPresent() {
     if (!visible_) return;
     paintPending();
-    if (painted_.empty() && drawn_.empty() && !exposed_) return;
-    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : painted_.rects();
-    for (const Rect& line : drawn_)
-        if (std::none_of(shown.begin(), shown.end(), [&](Rect area) { return contains(area, line); }))
-            shown.push_back(line);
+    if (unpresented_.empty() && !exposed_) return;
+    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : unpresented_.rects();
     for (Rect& rect : shown) rect = scaled(rect, scale_);
     app_.backend({}).present(id_, surface_, shown);
-    painted_.clear();
-    drawn_.clear();
+    unpresented_.clear();
     exposed_ = false;
 }
 
@@ -266,15 +269,12 @@ void Form::paintAndPresent() {
 void Form::paintPending() {
     for (const Rect& area : invalid_.rects()) {
         paintArea(area);
-        painted_.add(area);
+        unpresented_.add(area);
     }
     invalid_.clear();
 }
 
-bool Form::presentsAnyway(Rect area) const {
-    return exposed_ || std::any_of(painted_.rects().begin(), painted_.rects().end(),
-                                   [&](Rect painted) { return contains(painted, area); });
-}
+bool Form::presentsAnyway(Rect area) const { return exposed_ || unpresented_.covers(area); }
 
 void Form::paintArea(Rect area) {
     Painter painter(surface_, scale_, {0, 0}, area);

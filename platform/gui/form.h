@@ -163,8 +163,7 @@ private:
     Canvas canvas_{*this};
     Image surface_;
     DisjointRects invalid_;  // each pixel is repainted once
-    DisjointRects painted_;  // repainted, not yet presented
-    std::vector<Rect> drawn_;
+    DisjointRects unpresented_;  // repainted or drawn on, not yet presented
     bool exposed_ = false;  // the whole surface goes with the next present
     bool showPending_ = false;  // shown, and onShow not run yet
     std::vector<Control*> controls_;
