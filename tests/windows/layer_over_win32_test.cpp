@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "backend_scene.h"
 #include "mouse_log.h"
 #include "platform/gui/application.h"
@@ -131,34 +133,60 @@ TEST_F(LayerOverWin32, TheCloseBoxHidesAnOwnedFormAndEndsTheProgramOnTheMainOne)
     EXPECT_TRUE(app.terminated());
 }
 
-// As on a monitor of another density: the forms take the new scale, the board twice its size.
-TEST_F(LayerOverWin32, ANewDensitySettlesANewScale) {
+// As on a monitor of another density: Windows asks the window's size there, proposes a
+// place with it, and the forms take the whole-number scale the density asks for, the
+// board its size at that scale, at the place proposed.
+struct DensityCase {
+    const char* name;
+    unsigned dpi;
+    int scale;
+    // Wine draws the frame of the density it runs at, not of one it is only told of: where
+    // the layer does not size the board anew, its client may be off by the difference.
+    int frameSlack;
+};
+
+std::ostream& operator<<(std::ostream& out, const DensityCase& c) { return out << c.name; }
+
+class NewDensity : public LayerOverWin32, public ::testing::WithParamInterface<DensityCase> {};
+
+TEST_P(NewDensity, SettlesItsScaleAndSizesTheBoardByIt) {
+    const DensityCase& c = GetParam();
     Form main(app);
     placeForm(main, "main", {40, 30, 120, 80}).show();
     app.processMessages();
     ASSERT_EQ(app.scale(), 1);
     HWND hwnd = backend->hwndOf(1);
-    RECT proposed{80, 60, 80 + 260, 60 + 200};
-    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&proposed));
+    SIZE size{};
+    ASSERT_TRUE(SendMessageW(hwnd, WM_GETDPISCALEDSIZE, c.dpi, reinterpret_cast<LPARAM>(&size)));
+    RECT proposed{80, 60, 80 + size.cx, 60 + size.cy};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&proposed));
     app.processMessages();
-    EXPECT_EQ(app.scale(), 2);
+    EXPECT_EQ(app.scale(), c.scale);
     RECT client, outer;
     // The window manager Wine draws under answers the resize in its own time: a bound on
     // the wait, not a pace.
     for (int look = 0; look < 200; ++look) {
         GetClientRect(hwnd, &client);
-        if (client.right == 240 && client.bottom == 160) break;
+        if (std::abs(client.right - 120 * c.scale) <= c.frameSlack &&
+            std::abs(client.bottom - 80 * c.scale) <= c.frameSlack)
+            break;
         Sleep(10);
         app.processMessages();
     }
-    EXPECT_EQ(client.right, 240);
-    EXPECT_EQ(client.bottom, 160);
+    EXPECT_NEAR(client.right, 120 * c.scale, c.frameSlack);
+    EXPECT_NEAR(client.bottom, 80 * c.scale, c.frameSlack);
     GetWindowRect(hwnd, &outer);
-    // Where Windows proposed, not the old place doubled, give or take the frame the window
+    // Where Windows proposed, not the old place scaled, give or take the frame the window
     // manager may still be adding.
     EXPECT_NEAR(outer.left, 80, 32);
     EXPECT_NEAR(outer.top, 60, 32);
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, NewDensity,
+                         ::testing::Values(DensityCase{"twice", 192, 2, 0},
+                                           // 125 %: still scale 1, so the board keeps its size
+                                           DensityCase{"a_quarter_more", 120, 1, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

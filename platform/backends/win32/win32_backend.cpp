@@ -155,11 +155,6 @@ int Win32Backend::handleOf(HWND hwnd) const {
     return -1;
 }
 
-Win32Window* Win32Backend::windowOf(HWND hwnd) {
-    const int handle = handleOf(hwnd);
-    return handle < 0 ? nullptr : windows_[handle].get();
-}
-
 void Win32Backend::pushFrame(int window) {
     Win32Window& moved = *windows_[window];
     if (!IsWindowVisible(moved.hwnd()) || IsIconic(moved.hwnd())) return;
@@ -179,7 +174,10 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOVE:
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_DPICHANGED: onDpiChanged(hwnd, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lParam) = windows_[window]->outerSizeAt(static_cast<unsigned>(wParam));
+        return TRUE;
+    case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ENDSESSION:
         if (wParam) push(windowEvent(EventType::Quit, -1));
         return 0;
@@ -213,14 +211,13 @@ void Win32Backend::onCaptureLost(HWND next) {
     push(lostDragRelease());
 }
 
-// Windows proposes where the window goes at the new density. The layer hears of the new
-// scale before the moves this brings, so that it reads their sizes at the new scale; it
-// then sets every window's size, and this one keeps the place proposed.
-void Win32Backend::onDpiChanged(HWND hwnd, unsigned dpi, const RECT& proposed) {
-    Win32Window* window = windowOf(hwnd);
-    if (!window) return;
-    push(windowEvent(EventType::ScaleChanged, handleOf(hwnd)));
-    window->moveForDpi(dpi, proposed);
+// Windows proposes where the window goes at the new density, its size the one asked for
+// (WM_GETDPISCALEDSIZE): the client area as it was. The layer hears of the new scale
+// before the moves this brings, so that it reads their sizes at the new scale; where the
+// scale changes, it then sets every window's size, and this one keeps the place proposed.
+void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed) {
+    push(windowEvent(EventType::ScaleChanged, handle));
+    window.moveForDpi(dpi, proposed);
 }
 
 }  // namespace win32

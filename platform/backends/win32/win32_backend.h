@@ -56,12 +56,11 @@ public:
 
 private:
     int handleOf(HWND hwnd) const;
-    Win32Window* windowOf(HWND hwnd);
     void push(Event event) { queue_.push_back(event); }
     void pushFrame(int window);
     void onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void onCaptureLost(HWND next);
-    void onDpiChanged(HWND hwnd, unsigned dpi, const RECT& suggested);
+    void onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed);
     // Dispatches the messages waiting now, until one of them leaves an event.
     void pumpMessages();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/backends/win32/win32_dpi.h"
 #include "platform/backends/win32/win32_icon.h"
 #include "platform/backends/win32/win32_text.h"
 
@@ -33,13 +34,13 @@ RECT outerFor(Rect client, DWORD style, unsigned dpi) {
 Win32Window::Win32Window(const wchar_t* windowClass, const std::string& caption, Rect client, BorderStyle style,
                          void* createParam)
     : style_(style) {
-    dpi_ = GetDpiForSystem();
+    dpi_ = primaryDpi();
     const RECT outer = outerFor(client, styleFor(style), dpi_);
     hwnd_ = CreateWindowExW(kExStyle, windowClass, wide(caption).c_str(), styleFor(style), outer.left, outer.top,
                             outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), createParam);
     if (!hwnd_) return;
-    dpi_ = GetDpiForWindow(hwnd_);
+    dpi_ = windowDpi(hwnd_);
     // The first guess used the system's density and its frame; the window's own may differ.
     setClientRect(client);
 }
@@ -65,11 +66,22 @@ void Win32Window::setClientRect(Rect client) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The client area keeps its size at another density; the layer sizes it anew only when
+// the whole-number scale changes.
+SIZE Win32Window::outerSizeAt(unsigned dpi) const {
+    const Rect client = clientRect();
+    const RECT outer = outerFor({0, 0, client.width, client.height}, styleFor(style_), dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void Win32Window::moveForDpi(unsigned dpi, const RECT& proposed) {
+    const bool scaleChanges = scaleForDpi(dpi) != scaleForDpi(dpi_);
     dpi_ = dpi;
     SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
                  proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    keptOrigin_ = POINT{proposed.left, proposed.top};
+    // Only a new scale brings the layer's resize that this place is kept for.
+    if (scaleChanges) keptOrigin_ = POINT{proposed.left, proposed.top};
+    else keptOrigin_.reset();
 }
 
 // The client area keeps its place and size; only the frame around it changes.

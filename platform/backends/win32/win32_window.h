@@ -27,9 +27,11 @@ public:
 
     void setCaption(const std::string& utf8);
     void setClientRect(Rect client);
-    // Where Windows asks the window to go at a new density: the next client rect set
-    // keeps this outer top-left, whatever place it names, so the window stays on the
-    // monitor it was moved to.
+    // The outer size that keeps the client area's size at another density.
+    SIZE outerSizeAt(unsigned dpi) const;
+    // Where Windows asks the window to go at a new density: where the whole-number scale
+    // changes, the next client rect set keeps this outer top-left, whatever place it
+    // names, so the window stays on the monitor it was moved to.
     void moveForDpi(unsigned dpi, const RECT& proposed);
     void setBorderStyle(BorderStyle style);
     void setIcon(const Image& icon);
