@@ -115,12 +115,6 @@ unsigned long XDisplay::findWindow(pid_t pid, int width, int height) {
     return 0;
 }
 
-bool XDisplay::viewable(unsigned long window) {
-    XWindowAttributes attributes;
-    xFailed = false;
-    return XGetWindowAttributes(X(connection_), window, &attributes) && !xFailed && attributes.map_state == IsViewable;
-}
-
 std::optional<WindowPlace> XDisplay::place(unsigned long window) {
     Display* display = X(connection_);
     XWindowAttributes attributes;

@@ -78,7 +78,6 @@ public:
     unsigned long windowTitled(const std::string& utf8);
     // The window of `pid` whose client area is width x height, once it exists; 0 until then.
     unsigned long findWindow(pid_t pid, int width, int height);
-    bool viewable(unsigned long window);
     // Nothing when the window is gone.
     std::optional<WindowPlace> place(unsigned long window);
 

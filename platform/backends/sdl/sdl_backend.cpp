@@ -1,7 +1,6 @@
 // The backend over SDL2: software windows whose surfaces we fill ourselves.
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/backend/backend.h"

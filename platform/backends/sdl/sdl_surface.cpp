@@ -28,8 +28,8 @@ void warnOnce(const char* what) {
     printMessage(std::string(what) + ": " + SDL_GetError());
 }
 
-}  // namespace
-
+// Copies `area` of the image (the whole client area) to the same place of the surface,
+// which must be locked where SDL asks for it. False when SDL could not convert the pixels.
 // Our pixels are opaque 0xAARRGGBB words: a window surface of 32-bit pixels with red,
 // green and blue in the same places takes them as they are (the window system ignores
 // the top byte), a row at a time. Any other layout is converted.
@@ -56,6 +56,8 @@ void dropAnsweredExposes(SDL_Window* window) {
     Uint32 id = SDL_GetWindowID(window);
     SDL_FilterEvents(keepUnlessExposeOf, &id);
 }
+
+}  // namespace
 
 void presentToWindow(SDL_Window* sdlWindow, const Image& image, std::span<const Rect> rects) {
     SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow);

@@ -96,11 +96,10 @@ void Win32Window::setBorderStyle(BorderStyle style) {
 
 void Win32Window::setIcon(const Image& icon) {
     dropIcons();
-    // Windows shrinks or enlarges the picture for the title bar and the task bar.
-    bigIcon_ = makeIcon(icon);
-    smallIcon_ = makeIcon(icon);
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    // One picture for both: Windows shrinks or enlarges it for the title bar and the task bar.
+    icon_ = makeIcon(icon);
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
 }
 
 // An owned window stays above its owner and leaves the task bar to it.
@@ -153,9 +152,8 @@ void Win32Window::dropDib() {
 }
 
 void Win32Window::dropIcons() {
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
-    bigIcon_ = smallIcon_ = nullptr;
+    if (icon_) DestroyIcon(icon_);
+    icon_ = nullptr;
 }
 
 // The surface's pixels are already a DIB's: blue, green, red, then a byte GDI ignores.

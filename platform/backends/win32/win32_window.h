@@ -60,7 +60,7 @@ private:
     HGDIOBJ previous_ = nullptr;
     Pixel* bits_ = nullptr;
     int width_ = 0, height_ = 0;
-    HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+    HICON icon_ = nullptr;  // the title bar's and the task bar's
 };
 
 }  // namespace platform::win32
