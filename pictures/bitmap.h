@@ -10,7 +10,7 @@ namespace pictures {
 
 // A pixel written 0xAARRGGBB, as the art's legends write them, in the order the
 // build's screen takes: as it is on the desktop; in the web build (PLATFORM_RGBA_PIXELS),
-// 0xAABBGGRR, whose bytes are a canvas's R, G, B, A (platform/image.h).
+// 0xAABBGGRR, whose bytes are a canvas's R, G, B, A (platform/gfx/image.h).
 constexpr std::uint32_t InScreenOrder(std::uint32_t argb) {
 #ifdef PLATFORM_RGBA_PIXELS
     return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);

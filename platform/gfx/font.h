@@ -6,7 +6,8 @@
 // made. Each engine is a folder of platform/fonts/ and defines setFontAliases and
 // Font::open below with a Font of its own: on the desktop through fontconfig and drawn
 // with SDL_ttf (fonts/desktop), in a web build from the faces the page ships, drawn by the
-// browser (fonts/web). Every engine
+// browser (fonts/web), on Windows through GDI, with the faces the program carries where
+// the system lacks one (fonts/win32). Every engine
 //   - applies the program's aliases ahead of anything of its own;
 //   - never fails: where no face shows every character of a text, it gives the blank
 //     font (gfx/blank_font.h) and says so once a run, never a face that draws boxes;

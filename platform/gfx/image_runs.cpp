@@ -12,7 +12,7 @@ bool blends(Pixel pixel) { return alphaOf(pixel) - 1 < 0xFE; }
 }  // namespace
 
 // A loop of its own for each kind, over a row pointer: every pixel of every picture
-// passes here, and the web page's start-up runs it before the board is up.
+// passes here, and the web page's start-up runs it before the first window is up.
 ImageRuns::ImageRuns(const Image& image) {
     const int width = image.width();
     rowStart_.reserve(static_cast<std::size_t>(image.height()) + 1);

@@ -16,7 +16,7 @@ void Canvas::lineTo(int x, int y) {
     const int w = std::max(pen_.width, 1);
     const Point stamp{w / 2, w / 2};
     if (from.x == to.x || from.y == to.y) {
-        // Across or down, as the board's lines go: the squares make one rectangle,
+        // Across or down, as most lines go: the squares make one rectangle,
         // filled at once rather than a square for each pixel.
         const Point last{to.x - (to.x > from.x) + (to.x < from.x), to.y - (to.y > from.y) + (to.y < from.y)};
         const Rect line = boundingUnion({from.x - stamp.x, from.y - stamp.y, w, w}, {last.x - stamp.x, last.y - stamp.y, w, w});

@@ -245,8 +245,8 @@ void Form::drawStraight(Rect area, const std::function<void(Painter&)>& draw) {
     const Rect onSurface = scaled(inside, scale_);
     const std::vector<Pixel> before = pixelsOf(surface_, onSurface);
     draw(painter);
-    // Lines drawn again over themselves, as the board's are on every tick, change no
-    // pixel: nothing to present.
+    // Lines drawn again over themselves, as a program may draw them on every tick, change
+    // no pixel: nothing to present.
     if (!stillHolds(surface_, onSurface, before)) unpresented_.add(inside);
 }
 

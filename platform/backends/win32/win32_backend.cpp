@@ -64,7 +64,7 @@ Win32Backend::~Win32Backend() {
     for (auto& [handle, window] : windows_) window.reset();
 }
 
-// The board's monitor speaks for all of the windows: they share one scale.
+// The monitor of the first window made speaks for all of them: they share one scale.
 int Win32Backend::preferredScale() const {
     for (const auto& [handle, window] : windows_)
         if (window) return scaleForDpi(window->dpi());
