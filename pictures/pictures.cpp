@@ -39,18 +39,6 @@ constexpr std::array<const PixelArt<32, 32>*, 10> kDigitArt{
     &art::kDigit5, &art::kDigit6, &art::kDigit7, &art::kDigit8, &art::kDigit9,
 };
 
-consteval bool DigitsUseOnlyGlyphInk() {
-    for (const auto* digit : kDigitArt) {
-        if (!UsesOnly(*digit, kGlyphLegend)) return false;
-    }
-    return true;
-}
-
-static_assert(DigitsUseOnlyGlyphInk());
-static_assert(UsesOnly(art::kPlus, kGlyphLegend) && UsesOnly(art::kEquals, kGlyphLegend));
-static_assert(UsesOnly(art::kApple, kRedAppleLegend));
-static_assert(UsesOnly(art::kCat, kCatLegend));
-
 // Decoded while compiling: see DecodedArt.
 constexpr auto kDigitPixels = [] {
     std::array<DecodedArt<32, 32>, 10> digits{};

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "pictures/bitmap.h"
@@ -43,22 +42,6 @@ struct PixelArt {
     }
 };
 
-// True when every character of the art has an entry in the legend; for static_assert.
-template <std::size_t Width, std::size_t Height>
-consteval bool UsesOnly(const PixelArt<Width, Height>& art, std::span<const Ink> legend) {
-    for (std::string_view row : art.rows) {
-        for (char c : row) {
-            bool found = false;
-            for (const Ink& ink : legend) found = found || ink.symbol == c;
-            if (!found) return false;
-        }
-    }
-    return true;
-}
-
-// Turns rows of text into pixels. Every character must be in the legend.
-Bitmap Decode(std::span<const std::string_view> rows, std::span<const Ink> legend);
-
 // Art decoded while compiling: the program keeps its pixels as data, and making a
 // bitmap of them is one copy, with no character looked up as the program starts.
 template <std::size_t Width, std::size_t Height>
@@ -83,11 +66,6 @@ constexpr DecodedArt<Width, Height> DecodeWhileCompiling(const PixelArt<Width, H
         }
     }
     return decoded;
-}
-
-template <std::size_t Width, std::size_t Height>
-Bitmap Decode(const PixelArt<Width, Height>& art, std::span<const Ink> legend) {
-    return Decode(std::span<const std::string_view>(art.rows), legend);
 }
 
 }  // namespace pictures

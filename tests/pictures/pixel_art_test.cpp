@@ -1,9 +1,8 @@
-// Turning rows of text into pixels.
+// Turning rows of text into pixels, as the compiler does for the program's pictures.
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,54 +17,45 @@ using pictures::PixelArt;
 
 constexpr std::uint32_t kInk = 0xFF123456;
 constexpr std::uint32_t kPaper = 0xFFABCDEF;
-constexpr std::array<Ink, 3> kLegend{{{'.', pictures::kClear}, {'#', kInk}, {'o', kPaper}}};
+constexpr std::uint32_t kClear = pictures::kClear;
+constexpr std::array<Ink, 3> kLegend{{{'.', kClear}, {'#', kInk}, {'o', kPaper}}};
+
+constexpr auto kOnePixel = pictures::DecodeWhileCompiling(PixelArt<1, 1>{{"#"}}, kLegend);
+constexpr auto kTwoRows = pictures::DecodeWhileCompiling(PixelArt<3, 2>{{"#.o", "o#."}}, kLegend);
+constexpr auto kOneColumn = pictures::DecodeWhileCompiling(PixelArt<1, 3>{{"o", "#", "."}}, kLegend);
 
 struct DecodeCase {
     std::string name;
-    std::vector<std::string_view> rows;
+    pictures::Bitmap bitmap;
     int width, height;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> argb;  // as the legend writes them
 };
 
 std::ostream& operator<<(std::ostream& out, const DecodeCase& c) { return out << c.name; }
 
 const DecodeCase kDecodeCases[] = {
-    {"NoRowsIsAnEmptyPicture", {}, 0, 0, {}},
-    {"OnePixel", {"#"}, 1, 1, {kInk}},
-    {"RowsFromTheTopLeftAcross", {"#.o", "o#."}, 3, 2, {kInk, pictures::kClear, kPaper, kPaper, kInk, pictures::kClear}},
-    {"OneColumnDown", {"o", "#", "."}, 1, 3, {kPaper, kInk, pictures::kClear}},
+    {"OnePixel", kOnePixel.ToBitmap(), 1, 1, {kInk}},
+    {"RowsFromTheTopLeftAcross", kTwoRows.ToBitmap(), 3, 2, {kInk, kClear, kPaper, kPaper, kInk, kClear}},
+    {"OneColumnDown", kOneColumn.ToBitmap(), 1, 3, {kPaper, kInk, kClear}},
 };
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTest, GivesEachCharacterItsLegendColour) {
-    const pictures::Bitmap bitmap = pictures::Decode(GetParam().rows, kLegend);
-    EXPECT_EQ(bitmap.width, GetParam().width);
-    EXPECT_EQ(bitmap.height, GetParam().height);
-    EXPECT_EQ(bitmap.pixels, GetParam().pixels);
+TEST_P(DecodeTest, GivesEachCharacterItsLegendColourInTheScreensOrder) {
+    const DecodeCase& c = GetParam();
+    EXPECT_EQ(c.bitmap.width, c.width);
+    EXPECT_EQ(c.bitmap.height, c.height);
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t argb : c.argb) expected.push_back(pictures::InScreenOrder(argb));
+    EXPECT_EQ(c.bitmap.pixels, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(kDecodeCases),
-                         test_support::ParamName{});
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(kDecodeCases), test_support::ParamName{});
 
-constexpr PixelArt<3, 2> kSmallArt{{"#.o", "o#."}};
-
-TEST(PixelArt, DecodesToItsDeclaredSize) {
-    const pictures::Bitmap bitmap = pictures::Decode(kSmallArt, kLegend);
-    EXPECT_EQ(bitmap.width, 3);
-    EXPECT_EQ(bitmap.height, 2);
-    EXPECT_EQ(bitmap.at(2, 0), kPaper);
-    EXPECT_EQ(bitmap.at(1, 1), kInk);
+TEST(PixelArt, ABitmapIsReadByColumnAndRow) {
+    const pictures::Bitmap bitmap = kTwoRows.ToBitmap();
+    EXPECT_EQ(bitmap.at(2, 0), pictures::InScreenOrder(kPaper));
+    EXPECT_EQ(bitmap.at(1, 1), pictures::InScreenOrder(kInk));
 }
-
-TEST(PixelArt, DecodedWhileCompilingAsAtRunTime) {
-    constexpr auto decoded = pictures::DecodeWhileCompiling(kSmallArt, kLegend);
-    EXPECT_EQ(decoded.ToBitmap().pixels, pictures::Decode(kSmallArt, kLegend).pixels);
-    EXPECT_EQ(decoded.ToBitmap().width, 3);
-}
-
-// Checked while compiling: an art with a character its legend lacks is refused.
-static_assert(pictures::UsesOnly(kSmallArt, kLegend));
-static_assert(!pictures::UsesOnly(kSmallArt, std::array<Ink, 2>{{{'.', 0}, {'#', kInk}}}));
 
 }  // namespace
