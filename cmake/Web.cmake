@@ -13,9 +13,7 @@ set(shell ${PROJECT_SOURCE_DIR}/web)
 set(program ${CMAKE_CURRENT_BINARY_DIR}/program)  # the linked program, before the page takes it in
 set(kept_files "./")  # what the service worker keeps, relative to the page
 
-# Debian's own Python, where its fonttools and brotli are, ahead of any other on the path.
-find_program(PIYOPOKO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-find_program(PIYOPOKO_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH)
+include(${PROJECT_SOURCE_DIR}/cmake/CarriedFaces.cmake)
 
 # [SECTION] The program
 
@@ -52,35 +50,19 @@ list(APPEND kept_files index.html manifest.webmanifest)
 
 # [SECTION] Fonts
 
-execute_process(COMMAND ${PIYOPOKO_PYTHON} -c "import fontTools.subset, brotli"
-  RESULT_VARIABLE python_lacks OUTPUT_QUIET ERROR_QUIET)
-if(python_lacks)
-  message(FATAL_ERROR "${PIYOPOKO_PYTHON} has no fontTools or no brotli: install fonttools and python3-brotli (tools/deps.sh web)")
-endif()
-
-set(faces)
-set(font_sources)
-foreach(face IN ITEMS
-    "piyopoko-gothic|Piyopoko Gothic|ipag.ttf|opentype/ipafont-gothic"
-    "piyopoko-pgothic|Piyopoko PGothic|ipagp.ttf|opentype/ipafont-gothic"
-    "piyopoko-maru|Piyopoko Maru|MTLmr3m.ttf|truetype/motoya-l-maruberi")
-  string(REPLACE "|" ";" face "${face}")
-  list(GET face 0 name)
-  list(GET face 1 family)
-  list(GET face 2 file)
-  list(GET face 3 folder)
-  find_file(PIYOPOKO_FONT_${name} ${file} PATHS /usr/share/fonts/${folder} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  list(APPEND faces "${name}=${family}=${PIYOPOKO_FONT_${name}}")
-  list(APPEND font_sources ${PIYOPOKO_FONT_${name}})
+piyopoko_require_python("fontTools.subset, brotli" "fonttools and python3-brotli (tools/deps.sh web)")
+piyopoko_carried_faces()
+set(font_files)
+foreach(name IN LISTS carried_face_names)
   list(APPEND font_files ${web}/fonts/${name}.woff2)
   list(APPEND kept_files fonts/${name}.woff2)
 endforeach()
 add_custom_command(OUTPUT ${font_files}
   COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
     ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web_fonts.py
-    ${shell}/page_text.txt ${shell}/index.html ${shell}/manifest.webmanifest ${web}/fonts ${faces}
+    ${shell}/page_text.txt ${shell}/index.html ${shell}/manifest.webmanifest ${web}/fonts ${carried_faces}
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_fonts.py ${shell}/page_text.txt ${shell}/index.html
-    ${shell}/manifest.webmanifest ${font_sources}
+    ${shell}/manifest.webmanifest ${carried_face_sources}
   COMMENT "The page's fonts, cut down to the characters it shows" VERBATIM)
 
 # [SECTION] Icons, from the apple's pixel art

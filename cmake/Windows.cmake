@@ -8,7 +8,7 @@ if(NOT EXISTS "${PIYOPOKO_APP_ICON}")
   message(FATAL_ERROR "PIYOPOKO_APP_ICON must name the desktop build's tools/app_icon: build it first (make windows does)")
 endif()
 set(out ${PIYOPOKO_WINDOWS_DIR})
-find_program(PIYOPOKO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+include(${PROJECT_SOURCE_DIR}/cmake/CarriedFaces.cmake)
 
 # No DLL beside the program: the C and C++ runtimes and winpthreads go inside it. Sections
 # nothing calls are dropped, and the symbols stay out of the shipped file.
@@ -21,29 +21,19 @@ endif()
 # [SECTION] The faces the program carries: the web page's, as TrueType
 
 set(faces_dir ${CMAKE_BINARY_DIR}/carried_faces)
-set(faces)
+piyopoko_require_python("fontTools.subset" "fonttools (tools/deps.sh windows)")
+piyopoko_carried_faces()
 set(face_files)
 set(PLATFORM_WIN32_FACES)
-foreach(face IN ITEMS
-    "piyopoko-gothic|Piyopoko Gothic|IPAGothic|ipag.ttf|opentype/ipafont-gothic"
-    "piyopoko-pgothic|Piyopoko PGothic|IPAPGothic|ipagp.ttf|opentype/ipafont-gothic"
-    "piyopoko-maru|Piyopoko Maru|MotoyaLMaru|MTLmr3m.ttf|truetype/motoya-l-maruberi")
-  string(REPLACE "|" ";" face "${face}")
-  list(GET face 0 name)
-  list(GET face 1 family)
-  list(GET face 2 substitute)
-  list(GET face 3 file)
-  list(GET face 4 folder)
-  find_file(PIYOPOKO_FONT_${name} ${file} PATHS /usr/share/fonts/${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  list(APPEND faces "${name}=${family}=${PIYOPOKO_FONT_${name}}")
+foreach(name family stand_in IN ZIP_LISTS carried_face_names carried_face_families carried_face_stand_ins)
   list(APPEND face_files ${faces_dir}/${name}.ttf)
-  list(APPEND PLATFORM_WIN32_FACES "${substitute}|${family}|${faces_dir}/${name}.ttf")
+  list(APPEND PLATFORM_WIN32_FACES "${stand_in}|${family}|${faces_dir}/${name}.ttf")
 endforeach()
 add_custom_command(OUTPUT ${face_files}
   COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
-    ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/windows_fonts.py ${PROJECT_SOURCE_DIR}/web/page_text.txt ${faces_dir} ${faces}
+    ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/windows_fonts.py ${PROJECT_SOURCE_DIR}/web/page_text.txt ${faces_dir} ${carried_faces}
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/windows_fonts.py ${PROJECT_SOURCE_DIR}/tools/web_fonts.py
-    ${PROJECT_SOURCE_DIR}/web/page_text.txt
+    ${PROJECT_SOURCE_DIR}/web/page_text.txt ${carried_face_sources}
   COMMENT "The carried faces, cut down to the characters the windows show" VERBATIM)
 add_custom_target(carried_faces DEPENDS ${face_files})
 set(PLATFORM_WIN32_FACES_TARGET carried_faces)
