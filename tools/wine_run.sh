@@ -23,11 +23,12 @@ if [ -z "${DISPLAY:-}" ]; then
   # shellcheck source=private_xvfb.sh
   . "$source_dir/tools/private_xvfb.sh"
   xvfb_dir=$(mktemp -d "$wine_dir/tmp/xvfb.XXXXXX")
+  # Set before anything starts, so that a start that fails leaves nothing behind.
+  trap 'kill ${openbox_pid:-} ${xvfb_pid:-} 2>/dev/null; wait 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
   start_private_xvfb "$xvfb_dir"
   # Wine waits for a window manager to take a window it hides: without one, two seconds.
   openbox --sm-disable >/dev/null 2>&1 &
   openbox_pid=$!
-  trap 'kill "$openbox_pid" 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
 fi
 
 # One maker of the prefix at a time; the others wait for it.
