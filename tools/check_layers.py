@@ -31,7 +31,9 @@ ALLOWED = {
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:game|pictures|platform|ui)/[^"]+)"')
 
 # A window system's or font library's headers, and the folders that alone may see them.
-SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<((?:SDL|X11/|fontconfig/|emscripten|windows\.h)[^>]*)>', re.IGNORECASE)
+SYSTEM_INCLUDE = re.compile(
+    r'^\s*#\s*include\s+<((?:SDL|X11/|fontconfig/|emscripten|windows\.h|windowsx\.h|wingdi\.h|winuser\.h|shellscalingapi\.h)[^>]*)>',
+    re.IGNORECASE)
 SYSTEM_ALLOWED = ["platform/backends", "platform/fonts"]
 
 
@@ -48,10 +50,16 @@ def own_folder(relative, folder, row):
     return "/".join(relative.split("/")[:3]) if "{own}" in row else folder  # platform/backends/<name>
 
 
+def sources(root):
+    """The files of the folders with a row, and no others (not the build's)."""
+    for top in sorted({folder.split("/")[0] for folder in ALLOWED}):
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix in (".h", ".cpp") and path.is_file():
+                yield path
+
+
 def breaches(root):
-    for path in sorted(root.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
+    for path in sources(root):
         relative = path.relative_to(root).as_posix()
         folder, row = row_of(relative)
         if row is None:
