@@ -47,6 +47,7 @@ std::optional<WindowInfo> XSession::waitForWindow(const std::string& title, doub
 }
 
 void XSession::moveTo(Point p) { run("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
+void XSession::key(const std::string& keys) { run("xdotool key " + keys); }
 void XSession::press(int button) { run("xdotool mousedown " + std::to_string(button)); }
 void XSession::release(int button) { run("xdotool mouseup " + std::to_string(button)); }
 

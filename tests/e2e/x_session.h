@@ -49,6 +49,8 @@ public:
     std::optional<WindowInfo> waitForWindow(const std::string& title, double seconds = 20);
 
     void moveTo(Point p);
+    // Presses and lets go of keys, as xdotool names them ("alt+F4").
+    void key(const std::string& keys);
     void press(int button = 1);
     void release(int button = 1);
     // Press at `from`, move there in small steps, release at `to`, as a hand does.

@@ -5,7 +5,6 @@
 // area, titled with its caption, so the windows are found and measured as on the desktop.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -78,7 +77,7 @@ TEST_P(WinePlayer, AChildPlaysTheGame) {
 TEST_P(WinePlayer, AltF4OnTheBoardEndsTheProgram) {
     WaitForBoard();
     Click(OnBoard(440, 20));  // a bare part of the board, to give it the keyboard
-    if (std::system(("DISPLAY=" + x.display() + " xdotool key alt+F4").c_str()) != 0) Fail("xdotool failed");
+    x.key("alt+F4");
     ExpectEndsWithStatusZero("Alt+F4 on its board");
 }
 
