@@ -119,8 +119,8 @@ inline constexpr std::array<DropZone, 5> kDropZones = {{
     {5, "Sum", 290, 350, 50, 140},
 }};
 
-// Where every player of the tests, benchmarks and tools puts a tile's top-left corner to
-// drop it into a box: a point well inside its zone, box 1 first.
+// Where a player puts a tile's top-left corner to drop it into a box: a point well inside
+// its zone, box 1 first.
 struct DropPoint {
     int left, top;
 };
