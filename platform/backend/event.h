@@ -34,4 +34,9 @@ struct Event {
     FrameInsets frame;  // FrameChanged: the window manager's frame around it
 };
 
+// Where a backend ends a drag the window system took away (another window took the
+// capture, the browser cancelled the pointer): a move there and a release of the held
+// button, so far outside every window that whatever was dragged goes home.
+inline constexpr Point kLostDragPoint{-1000000, -1000000};
+
 }  // namespace platform

@@ -165,16 +165,27 @@ TEST_F(Win32BackendTest, CaptureGoesToThePressedWindowAndEndsQuietly) {
 TEST_F(Win32BackendTest, ACaptureTakenByAnotherWindowEndsTheDragFarAway) {
     showWindow();
     HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    // A drag of the right button first: the release that ends it is the right button's.
+    PostMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, at(5, 6));
+    drain(backend);
+    backend.captureMouse(true);
+    SetCapture(stranger);
+    std::vector<Event> events = drain(backend);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].button, MouseButton::Right);
+    backend.captureMouse(false);
+    ReleaseCapture();
+
     PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 6));
     drain(backend);
     backend.captureMouse(true);
     SetCapture(stranger);
-    const std::vector<Event> events = drain(backend);
+    events = drain(backend);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, EventType::MouseMove);
     EXPECT_EQ(events[1].type, EventType::MouseUp);
     EXPECT_EQ(events[1].button, MouseButton::Left);
-    EXPECT_EQ(events[1].position, kFarAway);
+    EXPECT_EQ(events[1].position, kLostDragPoint);
     // The layer's own release afterwards takes nothing from the stranger and adds nothing.
     backend.captureMouse(false);
     EXPECT_EQ(GetCapture(), stranger);

@@ -5,8 +5,6 @@
 mergeInto(LibraryManager.library, {
   $deskPointer__deps: ['$desk', '$deskWindows', '$deskRecords'],
   $deskPointer: {
-    // A cancelled press ends as a release here, far outside every window.
-    FAR: -1000000,
     DOUBLE_MS: 500, DOUBLE_DISTANCE: 4,  // a second press this soon and near is a double
 
     // The program's button for a DOM event's `button` (0 main, 1 middle, 2 secondary).
@@ -90,10 +88,10 @@ mergeInto(LibraryManager.library, {
     // release far outside every window, so the game sends a held tile home.
     onCancel: function (event) {
       if (!desk.pointer || event.pointerId !== desk.pointer.id) return;
-      const r = deskRecords, far = deskPointer.FAR, button = desk.pointer.button;
+      const r = deskRecords, button = desk.pointer.button;
       desk.pointer = null;
-      desk.push(r.MOUSE_MOVE, -1, far, far, r.NO_BUTTON, r.HELD[button]);
-      desk.push(r.MOUSE_UP, -1, far, far, button, 0);
+      desk.push(r.MOUSE_MOVE, -1, r.LOST_DRAG_X, r.LOST_DRAG_Y, r.NO_BUTTON, r.HELD[button]);
+      desk.push(r.MOUSE_UP, -1, r.LOST_DRAG_X, r.LOST_DRAG_Y, button, 0);
     },
 
     onClick: function (event) {

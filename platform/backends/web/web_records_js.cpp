@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "platform/backend/event.h"
 #include "platform/backends/web/web_records.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr Number kNumbers[] = {
     {"ALT", wireFlag(ShiftState::Alt)},
     {"CTRL", wireFlag(ShiftState::Ctrl)},
     {"DOUBLE", wireFlag(ShiftState::Double)},
+    {"LOST_DRAG_X", platform::kLostDragPoint.x},
+    {"LOST_DRAG_Y", platform::kLostDragPoint.y},
 };
 
 constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};

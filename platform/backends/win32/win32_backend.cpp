@@ -198,7 +198,10 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const bool altHeld = GetKeyState(VK_MENU) < 0;
     const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
     if (!event) return;
-    if (event->type == EventType::MouseDown) pressed_ = hwnd;
+    if (event->type == EventType::MouseDown) {
+        pressed_ = hwnd;
+        pressedButton_ = event->button;
+    }
     push(*event);
 }
 
@@ -207,8 +210,8 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 void Win32Backend::onCaptureLost(HWND next) {
     if (!capturing_ || next == capturing_) return;
     capturing_ = nullptr;
-    push(lostDragMove());
-    push(lostDragRelease());
+    push(lostDragMove(pressedButton_));
+    push(lostDragRelease(pressedButton_));
 }
 
 // Windows proposes where the window goes at the new density, its size the one asked for

@@ -61,19 +61,19 @@ std::optional<Event> mouseEvent(UINT message, WPARAM wParam, Point screen, bool 
     return std::nullopt;
 }
 
-Event lostDragMove() {
+Event lostDragMove(MouseButton held) {
     Event event;
     event.type = EventType::MouseMove;
-    event.position = kFarAway;
-    event.shift = ShiftState(ShiftState::Left);
+    event.position = kLostDragPoint;
+    event.shift = ShiftState(heldFlag(held));
     return event;
 }
 
-Event lostDragRelease() {
+Event lostDragRelease(MouseButton held) {
     Event event;
     event.type = EventType::MouseUp;
-    event.position = kFarAway;
-    event.button = MouseButton::Left;
+    event.position = kLostDragPoint;
+    event.button = held;
     return event;
 }
 

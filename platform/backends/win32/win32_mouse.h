@@ -10,16 +10,13 @@
 
 namespace platform::win32 {
 
-// Where a drag taken away by another window ends: a release this far outside every
-// window, so that whatever was dragged goes home.
-inline constexpr Point kFarAway{-1000000, -1000000};
-
 // The event for a mouse message at `screen`, or nothing for a message that is not one of
 // the three buttons' or a move. `altHeld`: mouse messages do not carry the Alt key.
 std::optional<Event> mouseEvent(UINT message, WPARAM wParam, Point screen, bool altHeld);
 
-// The move and the release that end a drag lost to another window.
-Event lostDragMove();
-Event lostDragRelease();
+// The move and the release that end a drag of `held` lost to another window, at
+// kLostDragPoint.
+Event lostDragMove(MouseButton held);
+Event lostDragRelease(MouseButton held);
 
 }  // namespace platform::win32
