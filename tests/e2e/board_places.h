@@ -19,8 +19,6 @@ using facts::kWhite;
 inline constexpr std::uint32_t kBoardGreen = facts::kMainWindow.colour;
 inline constexpr std::uint32_t kMaroon = facts::kFeedbackWindows[1].colour;
 
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-
 // Tiles by their place in the facts: the first row's digits 0..9, the second row's,
 // then the plus and the equals sign.
 inline Point Home(int tile) { return {facts::kTiles[tile].homeLeft, facts::kTiles[tile].homeTop}; }

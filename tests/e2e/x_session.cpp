@@ -30,10 +30,7 @@ Shot XSession::screenshot() {
 }
 
 std::optional<WindowInfo> XSession::window(const std::string& title) {
-    const std::optional<harness::WindowPlace> place = x_.place(x_.windowTitled(title));
-    if (!place) return std::nullopt;
-    return WindowInfo{place->viewable, {place->x, place->y}, place->width, place->height, place->frameRight,
-                      place->frameTop};
+    return x_.place(x_.windowTitled(title));
 }
 
 std::optional<WindowInfo> XSession::waitForWindow(const std::string& title, double seconds) {

@@ -13,20 +13,11 @@
 
 namespace e2e {
 
-struct Point {
-    int x = 0, y = 0;
-};
-
+using harness::Point;
+using harness::WindowManager;
+using WindowInfo = harness::WindowPlace;
 // A screenshot of the whole screen.
 using Shot = harness::Grab;
-using harness::WindowManager;
-
-struct WindowInfo {
-    bool viewable = false;
-    Point client;  // the client area's top-left corner on the screen
-    int width = 0, height = 0;
-    int frameRight = 0, frameTop = 0;  // the window manager's frame on those sides
-};
 
 class XSession {
 public:

@@ -122,7 +122,7 @@ std::optional<WindowPlace> XDisplay::place(unsigned long window) {
     if (!window || !XGetWindowAttributes(display, window, &attributes) || xFailed) return std::nullopt;
     WindowPlace place;
     Window child = 0;
-    if (!XTranslateCoordinates(display, window, attributes.root, 0, 0, &place.x, &place.y, &child) || xFailed)
+    if (!XTranslateCoordinates(display, window, attributes.root, 0, 0, &place.client.x, &place.client.y, &child) || xFailed)
         return std::nullopt;
     place.viewable = attributes.map_state == IsViewable;
     place.width = attributes.width;

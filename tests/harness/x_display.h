@@ -43,10 +43,17 @@ std::uint64_t HashOf(const Grab& grab);
 
 enum class WindowManager { Openbox, NoneRunning };
 
+// A point on the screen, in its pixels.
+struct Point {
+    int x = 0, y = 0;
+
+    friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+};
+
 // Where a window lies on the screen, as the window system has it now.
 struct WindowPlace {
     bool viewable = false;
-    int x = 0, y = 0;  // the client area's top-left corner on the screen
+    Point client;  // the client area's top-left corner on the screen
     int width = 0, height = 0;
     int frameRight = 0, frameTop = 0;  // the window manager's frame on those sides; none without one
 };
