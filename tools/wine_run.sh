@@ -29,6 +29,10 @@ if [ -z "${DISPLAY:-}" ]; then
   # Wine waits for a window manager to take a window it hides: without one, two seconds.
   openbox --sm-disable >/dev/null 2>&1 &
   openbox_pid=$!
+  # Openbox names itself before it takes windows in; a window shown in between is never
+  # framed, and the frame's late moves race the tests' own. The harness's tool waits for
+  # it to frame one of its own.
+  "$build/tests/harness/wait_for_window_manager"
 fi
 
 # One maker of the prefix at a time; the others wait for it.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -60,6 +61,41 @@ bool HasWindowManager(Display* display, Atom check) {
                        count == 1;
     if (data) XFree(data);
     return found;
+}
+
+// Waits until the window manager names itself on the root window; events of the root's
+// properties are selected already, so a name given after the first look is heard of.
+bool Named(Display* display, Atom check, Deadline deadline) {
+    bool named = HasWindowManager(display, check);
+    while (!named && Readable(ConnectionNumber(display), deadline)) {
+        XEvent event;
+        while (XPending(display) > 0) XNextEvent(display, &event);
+        named = HasWindowManager(display, check);
+    }
+    return named;
+}
+
+// Maps a window of its own until the window manager frames it, asking again each half
+// second it goes unanswered.
+bool FramesAWindow(Display* display, Deadline deadline) {
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, probe, StructureNotifyMask);
+    bool framed = false;
+    while (!framed && Clock::now() < deadline) {
+        XMapWindow(display, probe);
+        XFlush(display);
+        const Deadline again = std::min(deadline, After(0.5));
+        while (!framed && (XPending(display) > 0 || Readable(ConnectionNumber(display), again))) {
+            XEvent event;
+            XNextEvent(display, &event);
+            framed = event.type == ReparentNotify && event.xreparent.window == probe && event.xreparent.parent != root;
+        }
+        if (!framed) XUnmapWindow(display, probe);
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return framed;
 }
 
 std::string LockPath(const std::string& display) { return "/tmp/.X" + display.substr(1) + "-lock"; }
@@ -124,28 +160,26 @@ Launch PrivateXvfb::on(Launch launch) const {
     return launch.env("DISPLAY", name_);
 }
 
-// Openbox announces itself on the root window once it manages windows: watch for that
-// property rather than look for it again and again.
 bool PrivateXvfb::startWindowManager(double patience) {
-    Display* display = XOpenDisplay(name_.c_str());
-    if (!display) {
-        failure_ = "cannot connect to " + name_;
-        return false;
-    }
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
-    XSync(display, False);
     windowManager_.emplace(std::vector<std::string>{"openbox"}, on(Launch().hideOutput()));
-    const Deadline deadline = After(patience);
-    bool managed = HasWindowManager(display, check);
-    while (!managed && Readable(ConnectionNumber(display), deadline)) {
-        XEvent event;
-        while (XPending(display) > 0) XNextEvent(display, &event);
-        managed = HasWindowManager(display, check);
-    }
-    XCloseDisplay(display);
+    const bool managed = WindowManagerTakesWindows(name_, patience);
     if (!managed) failure_ = "openbox did not start on " + name_;
     return managed;
+}
+
+// Openbox names itself on the root window before it takes windows in, and a window mapped
+// in between may never be framed, its program left waiting for the map. So the wait is
+// for the thing itself: a window of ours, mapped once openbox has named itself, and
+// framed. A map request that openbox let go unanswered is made again.
+bool WindowManagerTakesWindows(const std::string& display, double patience) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection) return false;
+    XSelectInput(connection, DefaultRootWindow(connection), PropertyChangeMask);
+    const Deadline deadline = After(patience);
+    const bool takes = Named(connection, XInternAtom(connection, "_NET_SUPPORTING_WM_CHECK", False), deadline) &&
+                       FramesAWindow(connection, deadline);
+    XCloseDisplay(connection);
+    return takes;
 }
 
 }  // namespace harness

@@ -45,6 +45,10 @@ private:
     std::string failure_;
 };
 
+// Waits until a window manager on `display` frames the windows mapped there, at most
+// `patience` seconds; false if none does by then.
+bool WindowManagerTakesWindows(const std::string& display, double patience = 30);
+
 // Whether the display (":N") has a lock file or a socket that no running server holds.
 bool LeftBehind(const std::string& display);
 
