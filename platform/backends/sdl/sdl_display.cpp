@@ -62,7 +62,7 @@ void startVideo() {
     setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
     // Before SDL starts: SDL chains to the handler it finds and puts it back as it quits,
     // just before closing the connection where the error shows up.
-    ignoreMessagesToDestroyedWindows();
+    ignoreRequestsAboutDestroyedWindows();
     endWhenTheDisplayIsLost();
     checkForDisplay();
 }

@@ -14,8 +14,15 @@ namespace {
 
 XErrorHandler previousHandler = nullptr;
 
+// Requests about a window that another client may destroy at any moment, whose failure
+// leaves the asker as it was (see the header).
+bool aboutAWindowThatMayBeGone(const XErrorEvent& error) {
+    return error.error_code == BadWindow &&
+           (error.request_code == X_SendEvent || error.request_code == X_TranslateCoords);
+}
+
 int onXError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    if (aboutAWindowThatMayBeGone(*error)) return 0;
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
@@ -28,7 +35,7 @@ int onLostDisplay(Display* display) {
 
 void endWhenTheDisplayIsLost() { XSetIOErrorHandler(onLostDisplay); }
 
-void ignoreMessagesToDestroyedWindows() {
+void ignoreRequestsAboutDestroyedWindows() {
     if (previousHandler) return;
     previousHandler = XSetErrorHandler(onXError);
 }
