@@ -8,6 +8,7 @@
 
 #include "platform/backends/win32/win32_backend.h"
 #include "platform/backends/win32/win32_mouse.h"
+#include "tests/windows/window_pos_spy.h"
 
 namespace platform::win32 {
 namespace {
@@ -212,18 +213,22 @@ TEST_F(Win32BackendTest, ANewDensityIsAScaleChange) {
     showWindow();
     EXPECT_EQ(backend.preferredScale(), 1);
     RECT proposed{100, 80, 100 + 500, 80 + 300};
+    const testing::WindowPosSpy spy;
+    ASSERT_TRUE(spy.watching());
     SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&proposed));
     std::vector<Event> events = drain(backend);
     ASSERT_FALSE(events.empty());
     // First, so that the moves after it are read at the new scale.
     EXPECT_EQ(events.front().type, EventType::ScaleChanged);
     EXPECT_EQ(backend.preferredScale(), 2);
-    RECT outer;
-    GetWindowRect(hwnd, &outer);
-    // Under Wine the window manager may still shift the frame by its own width.
-    EXPECT_NEAR(outer.left, 100, 32);
-    EXPECT_NEAR(outer.top, 80, 32);
-    EXPECT_EQ(outer.right - outer.left, 500);
+    // What the backend asked Windows for; the window manager Wine draws under answers in
+    // its own time, and may still be answering the show.
+    const std::optional<RECT> asked = spy.lastPlaceAskedFor(hwnd);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->left, proposed.left);
+    EXPECT_EQ(asked->top, proposed.top);
+    EXPECT_EQ(asked->right, proposed.right);
+    EXPECT_EQ(asked->bottom, proposed.bottom);
 }
 
 TEST_F(Win32BackendTest, WaitingWithNoTimeLeftReturnsAtOnceAndAMessageWakesAWaitWithNoLimit) {

@@ -15,6 +15,7 @@
 #include "platform/gui/label.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
+#include "tests/windows/window_pos_spy.h"
 
 namespace platform {
 namespace {
@@ -159,10 +160,12 @@ TEST_P(NewDensity, SettlesItsScaleAndSizesTheBoardByIt) {
     SIZE size{};
     ASSERT_TRUE(SendMessageW(hwnd, WM_GETDPISCALEDSIZE, c.dpi, reinterpret_cast<LPARAM>(&size)));
     RECT proposed{80, 60, 80 + size.cx, 60 + size.cy};
+    const win32::testing::WindowPosSpy spy;
+    ASSERT_TRUE(spy.watching());
     SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&proposed));
     app.processMessages();
     EXPECT_EQ(app.scale(), c.scale);
-    RECT client, outer;
+    RECT client;
     // The window manager Wine draws under answers the resize in its own time: a bound on
     // the wait, not a pace.
     for (int look = 0; look < 200; ++look) {
@@ -175,11 +178,12 @@ TEST_P(NewDensity, SettlesItsScaleAndSizesTheBoardByIt) {
     }
     EXPECT_NEAR(client.right, 120 * c.scale, c.frameSlack);
     EXPECT_NEAR(client.bottom, 80 * c.scale, c.frameSlack);
-    GetWindowRect(hwnd, &outer);
-    // Where Windows proposed, not the old place scaled, give or take the frame the window
-    // manager may still be adding.
-    EXPECT_NEAR(outer.left, 80, 32);
-    EXPECT_NEAR(outer.top, 60, 32);
+    // Where Windows proposed, not the old place scaled. Where the window manager then puts
+    // the frame is its own affair, and it may still be answering the show.
+    const std::optional<RECT> asked = spy.lastPlaceAskedFor(hwnd);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->left, 80);
+    EXPECT_EQ(asked->top, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, NewDensity,

@@ -1,0 +1,26 @@
+// What the program asked Windows for, as opposed to where the window ended up: the window
+// manager that Wine draws under answers a move in its own time, and may still be
+// answering an earlier one. The spy takes this program's own import of SetWindowPos, so
+// it sees every call of the backend's, records it, and passes it on unchanged.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+namespace platform::win32::testing {
+
+class WindowPosSpy {
+public:
+    WindowPosSpy();
+    ~WindowPosSpy();
+    WindowPosSpy(const WindowPosSpy&) = delete;
+    WindowPosSpy& operator=(const WindowPosSpy&) = delete;
+
+    // Whether the import was found and taken.
+    bool watching() const;
+    // The outer rectangle of the last call that moved `hwnd`, sized it too where it did.
+    std::optional<RECT> lastPlaceAskedFor(HWND hwnd) const;
+};
+
+}  // namespace platform::win32::testing
