@@ -11,7 +11,7 @@ else
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench pictures screenshot install uninstall package clean web web-serve web-screenshot windows
+.PHONY: all build run test test-again bench pictures screenshot install uninstall package clean web web-serve web-screenshot windows
 
 all: build
 
@@ -40,6 +40,15 @@ test:
 	$(call set_up,test,all)
 	@status=0; ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) || status=$$?; \
 	  tools/web_not_run.sh $(BUILD_DIR); exit $$status
+
+# Every test that waits on another process (a display server and its window manager, a
+# browser, Wine) run N times in a row, each until it fails: a test that passes only now
+# and then shows here before it shows to a new user. Run it before stopping whenever a
+# change touches such a test, the harness or a backend.
+N ?= 5
+test-again:
+	$(call set_up,test,all)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L '^(display|browser|wine)$$' --repeat until-fail:$(N)
 
 # The game against a bare SDL program on a private Xvfb display: start-up, memory, idle,
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
