@@ -5,7 +5,9 @@
 // writes the same figures as JSON; `make bench` runs it.
 //
 //   bench_piyopoko [--out FILE] [--runs N] [--idle-seconds S] [--quick] [--only PART]
-//     PART: size, startup, idle, drag or instructions, for looking at one figure
+//     PART: size, startup, idle, drag or instructions, for looking at one figure;
+//     wine for the Windows program against the Win32 floor under Wine instead (not run
+//     otherwise: it needs the Windows build), or wine-startup, wine-drag, wine-idle
 //   bench_piyopoko --check-drag-instructions MOVES    the instruction budget, for `make test`
 #include <algorithm>
 #include <cmath>
@@ -21,8 +23,10 @@
 #include "callgrind.h"
 #include "game/board.h"
 #include "report.h"
+#include "side_by_side.h"
 #include "startup.h"
 #include "subjects.h"
+#include "wine/wine_bench.h"
 
 namespace bench {
 namespace {
@@ -54,16 +58,10 @@ Options Parse(int argc, char** argv) {
 
 void Progress(const std::string& what) { std::cerr << "bench: " << what << "\n"; }
 
-double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : NAN; }
-
 // The scales measured side by side. Scale 2 needs a screen on which the game's three
 // windows fit twice as large, or the game would settle for 1.
 constexpr int kScales[] = {1, 2};
 constexpr int kScreenWidth = 1920, kScreenHeight = 1200;
-
-// Names and labels: scale 1 keeps the plain ones, scale S adds @S.
-std::string AtScale(const std::string& name, int scale) { return scale == 1 ? name : name + "@" + std::to_string(scale); }
-std::string LabelAt(const std::string& label, int scale) { return label + ", S=" + std::to_string(scale); }
 
 // The display as a desktop at scale S has it: Xft.dpi at 96 S, and none at all at 1, as
 // on a desktop never scaled. The pointer rests over the middle of the board as the game
@@ -75,26 +73,6 @@ void SetDisplayScale(XDisplay& x, int scale) {
     const floor_sdl::FloorBoard::Options board;
     x.movePointer((board.left + game::kClientWidth / 2) * scale, (board.top + game::kClientHeight / 2) * scale);
 }
-
-// One figure measured on both programs in the same runs, and their ratio run by run.
-struct SideBySide {
-    std::vector<double> game, floor, ratio;
-
-    void add(double g, double f) {
-        game.push_back(g);
-        floor.push_back(f);
-        ratio.push_back(Ratio(g, f));
-    }
-    // Adds key.game, key.floor and key.ratio (@S after each at scale S); returns the median ratio.
-    double report(Report& report, const std::string& key, const std::string& label, const std::string& unit,
-                  int scale) const {
-        report.add(Figure{AtScale(key + ".game", scale), LabelAt(label + ", game", scale), unit, StatOf(game)});
-        report.add(Figure{AtScale(key + ".floor", scale), LabelAt(label + ", floor", scale), unit, StatOf(floor)});
-        const Stat ratios = StatOf(ratio);
-        report.add(Figure{AtScale(key + ".ratio", scale), LabelAt(label + ", game / floor", scale), "x", ratios});
-        return ratios.median;
-    }
-};
 
 // Run by run, each scale in turn and at each the game then the floor, so that a busy
 // spell of the machine weighs on all four alike.
@@ -226,6 +204,13 @@ void Instructions(XDisplay& x, const Options& options, Report& report) {
     }
 }
 
+// The Windows program's part, with the same counts where they mean the same.
+WineOptions WineOptionsOf(const Options& options) {
+    const bool quick = options.repetitions < Options{}.repetitions;
+    const std::string part = options.only.starts_with("wine-") ? options.only.substr(5) : "";
+    return {options.runs, quick ? 2 : 5, quick ? 100 : 300, options.idleSeconds, part};
+}
+
 void Size(Report& report) {
     const std::filesystem::path stripped = std::filesystem::temp_directory_path() / "piyopoko-stripped";
     const std::string command = "strip -o '" + stripped.string() + "' '" + PIYOPOKO_BINARY + "'";
@@ -257,6 +242,7 @@ int main(int argc, char** argv) {
     setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
     Report report;
     const auto wanted = [&](const char* part) { return options.only.empty() || options.only == part; };
+    if (options.only.starts_with("wine")) MeasureWine(x, WineOptionsOf(options), report);
     if (wanted("size")) Size(report);
     if (wanted("startup")) StartupAndMemory(x, options, report);
     if (wanted("idle")) Idle(x, options, report);

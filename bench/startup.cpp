@@ -58,6 +58,7 @@ StartupRun MeasureStartup(XDisplay& x, const Program& program) {
         const auto first = std::find_if(samples.begin(), samples.end(), [&](const Sample& s) { return s.hash == whole; });
         if (first != samples.end()) run.firstPaintMs = first->ms;
     }
+    run.vmHwmMiB = running.peakResidentMiB();
     run.peakRssMiB = running.stop().peakRssMiB;
     return run;
 }

@@ -24,7 +24,8 @@ struct Program {
 
 struct StartupRun {
     double firstPaintMs = -1;  // exec to the first picture that shows the whole board; -1: none did
-    double peakRssMiB = 0;
+    double peakRssMiB = 0;  // the most it held over its life, exec'd images before it included
+    double vmHwmMiB = 0;    // the peak of the image it runs at the end (VmHWM), read just before it stops
 };
 
 // Starts the program, reads its window back every millisecond until a second after it

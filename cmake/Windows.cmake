@@ -87,6 +87,10 @@ add_custom_command(OUTPUT ${zip}
   DEPENDS piyopoko ${licence_files} VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${zip})
 
+# [SECTION] The bench's floor under Wine: a bare Win32 program showing the board
+
+add_subdirectory(bench/win32_floor)
+
 # [SECTION] Tests, as Windows programs for Wine
 
 add_subdirectory(tests/windows)

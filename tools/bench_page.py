@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the page of measured figures, docs/bench.md, from the JSON files of one
-`make bench`: the desktop program's (bench/report.cpp) and the web page's
-(bench/web/report.mjs). The figures move from run to run, so they live on this page
+`make bench`: the desktop program's (bench/report.cpp), the web page's
+(bench/web/report.mjs) and, given with --wine, the Windows program's under Wine (the
+same report.cpp's). The figures move from run to run, so they live on this page
 with the run's date, machine and commit; the README keeps only the budgets.
 
-Usage: bench_page.py DESKTOP_JSON WEB_JSON OUT_MD [--date YYYY-MM-DD] [--commit REV]
+Usage: bench_page.py DESKTOP_JSON WEB_JSON OUT_MD [--wine WINE_JSON] [--date YYYY-MM-DD] [--commit REV]
 
 A JSON file that is not there leaves its section saying so. The date is the newer
 file's, the commit the source tree's; both can be given instead, for figures written
@@ -50,8 +51,9 @@ def label_of(key, figure):
     return figure.get("label") or key
 
 
-def desktop_section(results):
-    lines = ["## The desktop program", ""]
+def figures_section(title, results, intro=()):
+    """The budgets, then every figure with its range: a JSON file of bench/report.cpp's."""
+    lines = [f"## {title}", "", *intro]
     if results is None:
         return lines + ["Not measured in this run.", ""]
     lines += table(["budget", "value", "at most", "met"], budget_rows(results["budgets"]), 1) + [""]
@@ -61,6 +63,21 @@ def desktop_section(results):
         rows.append([label_of(key, f), f["unit"], number(f["median"]),
                      number(f["min"]) if ranged else "", number(f["max"]) if ranged else "", str(f["n"])])
     return lines + table(["figure", "unit", "median", "min", "max", "n"], rows, 2) + [""]
+
+
+def desktop_section(results):
+    return figures_section("The desktop program", results)
+
+
+WINE_INTRO = [
+    "Wine's figures, not Windows': `piyopoko.exe` and the bare Win32 floor (`bench/win32_floor/`)",
+    "under Wine on the bench's own Xvfb with openbox, at 96 and at 192 dpi (the prefix's LogPixels).",
+    "",
+]
+
+
+def wine_section(wine):
+    return figures_section("The Windows program, under Wine", wine, WINE_INTRO)
 
 
 def split_engine(key, label):
@@ -139,7 +156,7 @@ def machine():
     return f"{cpu}, {os.cpu_count()} cores{memory}" + (f", {system}" if system else "")
 
 
-def page(results, web, date, commit, machine_text):
+def page(results, web, date, commit, machine_text, wine=None, with_wine=False):
     lines = [
         "# Measured figures",
         "",
@@ -151,7 +168,8 @@ def page(results, web, date, commit, machine_text):
         f"- machine: {machine_text}",
         "",
     ]
-    return "\n".join(lines + desktop_section(results) + web_section(web)).rstrip("\n") + "\n"
+    sections = desktop_section(results) + (wine_section(wine) if with_wine else []) + web_section(web)
+    return "\n".join(lines + sections).rstrip("\n") + "\n"
 
 
 def main(argv):
@@ -159,17 +177,19 @@ def main(argv):
     parser.add_argument("desktop_json")
     parser.add_argument("web_json")
     parser.add_argument("out")
+    parser.add_argument("--wine")
     parser.add_argument("--date")
     parser.add_argument("--commit")
     args = parser.parse_args(argv)
     results, web = load(args.desktop_json), load(args.web_json)
-    if results is None and web is None:
-        print(f"bench_page: neither {args.desktop_json} nor {args.web_json} is there", file=sys.stderr)
+    wine = load(args.wine) if args.wine else None
+    if results is None and web is None and wine is None:
+        print(f"bench_page: none of {args.desktop_json}, {args.web_json} or the Wine figures is there", file=sys.stderr)
         return 1
-    date = args.date or run_date([args.desktop_json, args.web_json])
+    date = args.date or run_date([args.desktop_json, args.web_json] + ([args.wine] if args.wine else []))
     commit = args.commit if args.commit is not None else source_commit()
     with open(args.out, "w", encoding="utf-8") as out:
-        out.write(page(results, web, date, commit, machine()))
+        out.write(page(results, web, date, commit, machine(), wine, args.wine is not None))
     print(f"figures written to {args.out}")
     return 0
 

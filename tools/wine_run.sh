@@ -11,13 +11,9 @@ dpi=${2:?usage: $0 BUILD_DIR DPI PROGRAM [ARGUMENT...]}
 shift 2
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
-wine_dir=$build/wine
-mkdir -p "$wine_dir/home" "$wine_dir/tmp"
-export WINEPREFIX=$wine_dir/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko to offer to install, and no menu entries or file associations made.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-export HOME=$wine_dir/home XDG_CONFIG_HOME=$wine_dir/home/.config XDG_CACHE_HOME=$wine_dir/home/.cache
-export XDG_DATA_HOME=$wine_dir/home/.local/share TMPDIR=$wine_dir/tmp
+# shellcheck source=wine_env.sh
+. "$source_dir/tools/wine_env.sh"
+wine_env "$build"
 
 if [ -z "${DISPLAY:-}" ]; then
   # shellcheck source=private_xvfb.sh

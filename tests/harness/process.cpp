@@ -168,4 +168,8 @@ CpuUse Process::cpu() const {
     return use;
 }
 
+double Process::peakResidentMiB() const {
+    return static_cast<double>(NumberAfter("/proc/" + std::to_string(pid_) + "/status", "VmHWM:")) / 1024.0;
+}
+
 }  // namespace harness

@@ -88,6 +88,9 @@ public:
 
     // What it has used so far, read from /proc while it runs.
     CpuUse cpu() const;
+    // The peak resident memory of the program it runs now (VmHWM), in MiB, while it
+    // runs: of the last image it exec'd, not of those before.
+    double peakResidentMiB() const;
 
 private:
     void release();

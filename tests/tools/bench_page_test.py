@@ -1,4 +1,4 @@
-"""tools/bench_page.py: the page of measured figures from the bench's two JSON files."""
+"""tools/bench_page.py: the page of measured figures from the bench's JSON files."""
 
 import importlib.util
 import json
@@ -43,6 +43,14 @@ WEB = {
 }
 
 
+WINE = {
+    "figures": {
+        "wine_startup_ms.game@2": figure("Wine: start-up to the whole board, game, 192 dpi", "ms", 181, 105, 259, 15),
+    },
+    "budgets": [{"budget": "Wine: start-up, game / floor (median ratio), 192 dpi", "value": 1.36, "limit": 1.3, "met": False}],
+}
+
+
 class BenchPage(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -76,6 +84,22 @@ class BenchPage(unittest.TestCase):
         self.assertIn("| navigation to the whole board, page | ms | 227 (200–300) | 337 (310–390) | 198 (150–260) |", text)
         self.assertIn("| idle main-thread tasks per second, page | ms | 5.1 |  | 4.9 |", text)
         self.assertLess(text.index("## The desktop program"), text.index("## The web page"))
+
+    def test_the_wine_figures_have_a_section_of_their_own_between_the_desktop_and_the_page(self):
+        desktop = self.written("results.json", DESKTOP, 1_000_000_000 - 86_400)
+        web = self.written("web.json", WEB, 1_000_000_000 - 86_400)
+        wine = self.written("wine.json", WINE, 1_000_000_000)
+        text = self.page(desktop, web, "--wine", wine)
+        self.assertIn("- run: 2001-09-09, at commit abc1234", text)
+        section = text[text.index("## The Windows program, under Wine"):text.index("## The web page")]
+        self.assertIn("Wine's figures, not Windows'", section)
+        self.assertIn("| Wine: start-up, game / floor (median ratio), 192 dpi | 1.36 | 1.3 | **no** |", section)
+        self.assertIn("| Wine: start-up to the whole board, game, 192 dpi | ms | 181 | 105 | 259 | 15 |", section)
+        self.assertLess(text.index("## The desktop program"), text.index("## The Windows program, under Wine"))
+        # Asked for but not there, it says so; not asked for, there is no such section.
+        missing = self.page(desktop, web, "--wine", self.path("none.json"))
+        self.assertIn("Not measured in this run.", missing[missing.index("## The Windows program"):missing.index("## The web page")])
+        self.assertNotIn("## The Windows program", self.page(desktop, web))
 
     def test_a_missing_file_leaves_its_section_saying_so(self):
         web = self.written("web.json", WEB, 1_000_000_000)
