@@ -1,6 +1,6 @@
 // The web page's budgets, in each engine the page's checks run in (Chromium, Firefox ESR,
 // WebKitGTK), beside a bare page that draws the same board with canvas calls
-// (bench/web/floor), both from one local server: the page's size as gzip sends it, then
+// (bench/web/js_floor), both from one local server: the page's size as gzip sends it, then
 // in each engine navigation to the whole board (startup.mjs) and the time per
 // dragged-tile move (drag.mjs), and in Chromium CPU while idle (idle.mjs). Prints a table
 // as bench_piyopoko does and writes the same figures as JSON; `make bench` runs it.
