@@ -53,7 +53,7 @@ bench:
 	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	$(BUILD_DIR)/bench/bench_piyopoko --out $(BUILD_DIR)/bench/results.json
 	$(BUILD_DIR)/bench/bench_platform
-	node bench/web/bench_web.mjs $(BUILD_DIR)/web $(BUILD_DIR)/bench/web-js-floor --out $(BUILD_DIR)/bench/web.json
+	node bench/web/bench_web.mjs $(BUILD_DIR)/web $(BUILD_DIR)/wasm/bench/web-floor $(BUILD_DIR)/bench/web-js-floor --out $(BUILD_DIR)/bench/web.json
 	python3 tools/bench_page.py $(BUILD_DIR)/bench/results.json $(BUILD_DIR)/bench/web.json docs/bench.md
 
 # A contact sheet of every picture, magnified, for looking at the pixel art.
