@@ -45,7 +45,8 @@ test:
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
 # start-up, memory and drag at scale 1 and at scale 2 (Xft.dpi 192); then the windowing
 # layer's own benchmark; then the web page in Chromium, Firefox and WebKit, each against
-# a bare page drawing the same board: size, start-up, drag and idle, as a table and in
+# a bare C++ program built as the page's is (its budgets) and a bare page of canvas calls,
+# both drawing the same board: size, start-up, drag and idle, as a table and in
 # $(BUILD_DIR)/bench/web.json; last, the figures of both into docs/bench.md, the page the
 # README links to. Takes about a quarter of an hour.
 bench:
