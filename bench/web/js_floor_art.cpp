@@ -1,4 +1,4 @@
-// Writes the tiles' and the apples' pixel art as a script for the web page's script floor
+// Writes the tiles' and the apples' pixel art as a script for the web page's JS floor
 // (bench/web/js_floor): each picture as runs of one opaque colour along a row, [x, y,
 // length, "#rrggbb"], which the floor draws with fillRect. The very pictures the game
 // draws, so both pages paint the same pixels.

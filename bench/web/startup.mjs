@@ -43,7 +43,7 @@ export async function startups(browser, server, runs, report) {
   }
   subjects.forEach(({ who, label }, i) =>
     report.figure(`web_startup_ms.${who}.${engine}`, `navigation to the whole board, ${label}, ${engine}`, "ms", statOf(times[i])));
-  // Ratios of runs taken side by side: the page to each floor, and the floor to the script floor.
+  // Ratios of runs taken side by side: the page to each floor, and the floor to the JS floor.
   const index = (who) => subjects.findIndex((subject) => subject.who === who);
   const ratio = (a, b) => statOf(times[index(a)].map((ms, run) => ms / times[index(b)][run]));
   for (const { who, label, budget } of FLOORS) {
