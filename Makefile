@@ -54,18 +54,19 @@ test-again:
 # drag, the success sequence and size, as a table and in $(BUILD_DIR)/bench/results.json;
 # start-up, memory and drag at scale 1 and at scale 2 (Xft.dpi 192); then the windowing
 # layer's own benchmark; then the web page in Chromium, Firefox and WebKit, each against
-# a bare page drawing the same board: size, start-up, drag and idle, as a table and in
+# a bare C++ program built as the page's is (its budgets) and a bare page of canvas calls,
+# all drawing the same board: size, start-up, drag and idle, as a table and in
 # $(BUILD_DIR)/bench/web.json; then the Windows program against a bare Win32 program under
 # Wine, at 96 and 192 dpi: start-up, memory, drag and idle, in $(BUILD_DIR)/bench/wine.json;
 # last, the figures of all three into docs/bench.md, the page the README links to. Takes
-# about twenty-five minutes.
+# about half an hour.
 bench:
 	$(call set_up,bench,all)
 	JOBS=$(JOBS) tools/web_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	JOBS=$(JOBS) tools/windows_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon
 	$(BUILD_DIR)/bench/bench_piyopoko --out $(BUILD_DIR)/bench/results.json
 	$(BUILD_DIR)/bench/bench_platform
-	node bench/web/bench_web.mjs $(BUILD_DIR)/web $(BUILD_DIR)/bench/web-floor --out $(BUILD_DIR)/bench/web.json
+	node bench/web/bench_web.mjs $(BUILD_DIR)/web $(BUILD_DIR)/wasm/bench/web-floor $(BUILD_DIR)/bench/web-js-floor --out $(BUILD_DIR)/bench/web.json
 	$(BUILD_DIR)/bench/bench_piyopoko --only wine --out $(BUILD_DIR)/bench/wine.json
 	python3 tools/bench_page.py $(BUILD_DIR)/bench/results.json $(BUILD_DIR)/bench/web.json docs/bench.md \
 	  --wine $(BUILD_DIR)/bench/wine.json

@@ -25,11 +25,12 @@ include(${PROJECT_SOURCE_DIR}/cmake/CarriedFaces.cmake)
 set(asyncify_only ${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.json)
 file(WRITE ${asyncify_only} [=[["main", "__original_main", "platform::Application::*", "*WebBackend::waitEvent*"]]=])
 set_target_properties(piyopoko PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${program} LINK_DEPENDS ${asyncify_only})
-target_link_options(piyopoko PRIVATE
+# What the bench's floor (bench/web/floor) is linked with too, to be started as the page starts its program.
+set(web_program_options
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
-  -sMODULARIZE -sEXPORT_NAME=createPiyopoko -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
-  -sASYNCIFY -sASYNCIFY_IMPORTS=webDeskSleep -sASYNCIFY_ONLY=@${asyncify_only}
-  -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2)
+  -sMODULARIZE -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2)
+target_link_options(piyopoko PRIVATE ${web_program_options} -sEXPORT_NAME=createPiyopoko
+  -sASYNCIFY -sASYNCIFY_IMPORTS=webDeskSleep -sASYNCIFY_ONLY=@${asyncify_only})
 add_custom_command(OUTPUT ${web}/piyopoko.wasm
   COMMAND ${CMAKE_COMMAND} -E copy ${program}/piyopoko.wasm ${web}/piyopoko.wasm
   DEPENDS piyopoko VERBATIM)
@@ -100,3 +101,7 @@ add_custom_command(OUTPUT ${web}/sw.js
   COMMENT "The service worker, versioned by what it keeps" VERBATIM)
 
 add_custom_target(web ALL DEPENDS ${web}/sw.js ${licence_files})
+
+# [SECTION] The bench's floor, with its own page, beside the page and not in it
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/bench/web/floor ${CMAKE_BINARY_DIR}/bench/web/floor)

@@ -43,8 +43,15 @@ def table(header, rows, text_columns=1):
     return lines
 
 
+def met(budget):
+    """A line with no limit is a figure shown beside the budgets, held to none."""
+    if budget["limit"] is None:
+        return "no budget"
+    return "yes" if budget["met"] else "**no**"
+
+
 def budget_rows(budgets):
-    return [[b["budget"], number(b["value"]), number(b["limit"]), "yes" if b["met"] else "**no**"] for b in budgets]
+    return [[b["budget"], number(b["value"]), number(b["limit"]), met(b)] for b in budgets]
 
 
 def label_of(key, figure):
@@ -163,6 +170,9 @@ def page(results, web, date, commit, machine_text, wine=None, with_wine=False):
         "The figures of the last `make bench`, which writes this page (`tools/bench_page.py`)",
         "from its JSON files. The budgets, and how each figure is taken, are in the README;",
         "what the web page's start-up in WebKit is spent on is in [bench-notes.md](bench-notes.md).",
+        "The web page's budgets are on its floor, a bare C++ program built as the page's is; its",
+        "ratios to the JS floor, a bare page of canvas calls, are the cost of writing the game in",
+        "C++ at all, shown beside them with no budget.",
         "",
         f"- run: {date}" + (f", at commit {commit}" if commit else ""),
         f"- machine: {machine_text}",

@@ -1,10 +1,11 @@
 // The web page's budgets, in each engine the page's checks run in (Chromium, Firefox ESR,
-// WebKitGTK), beside a bare page that draws the same board with canvas calls
-// (bench/web/floor), both from one local server: the page's size as gzip sends it, then
-// in each engine navigation to the whole board (startup.mjs) and the time per
-// dragged-tile move (drag.mjs), and in Chromium CPU while idle (idle.mjs). Prints a table
-// as bench_piyopoko does and writes the same figures as JSON; `make bench` runs it.
-// Usage: node bench/web/bench_web.mjs PAGE_DIR FLOOR_DIR [--out FILE]
+// WebKitGTK), beside two floors that draw the same board (floors.mjs): a bare C++ program
+// built as the page's is, which the budgets are on, and a bare page of canvas calls, all
+// from one local server: the page's size as gzip sends it, then in each engine navigation
+// to the whole board (startup.mjs) and the time per dragged-tile move (drag.mjs), and in
+// Chromium CPU while idle (idle.mjs). Prints a table as bench_piyopoko does and writes the
+// same figures as JSON; `make bench` runs it.
+// Usage: node bench/web/bench_web.mjs PAGE_DIR FLOOR_DIR JS_FLOOR_DIR [--out FILE]
 //          [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--idle-seconds S] [--quick]
 import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
@@ -14,6 +15,7 @@ import { fileURLToPath } from "node:url";
 import { ENGINES, loadEngine } from "../../tests/web/engines/index.mjs";
 import { serve } from "../../tests/web/server.mjs";
 import { drags } from "./drag.mjs";
+import { FLOORS } from "./floors.mjs";
 import { idle } from "./idle.mjs";
 import { MOVE_TIMES, WHOLE_BOARD } from "./in_page.mjs";
 import { Report, progress, single } from "./report.mjs";
@@ -21,7 +23,7 @@ import { startups } from "./startup.mjs";
 
 const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
-// Start-up runs in each engine, each run a page and a floor. A WebKit tab is a browser of
+// Start-up runs in each engine, each run the page and the floors. A WebKit tab is a browser of
 // its own, some 3 s to open on the two-core machine the budgets are set on, and each run
 // waits for the page's service worker; these keep the web bench to about six minutes
 // there.
@@ -32,9 +34,9 @@ const LAUNCH = { firefox: { prefs: { "privacy.reduceTimerPrecision": false } } }
 
 function parse(argv) {
   const options = { out: "web-bench.json", engines: ENGINES, runs: RUNS, moves: 400, idleSeconds: 60 };
-  const [pageDir, floorDir, ...rest] = argv;
-  if (!pageDir || !floorDir) {
-    console.error("usage: bench_web.mjs PAGE_DIR FLOOR_DIR [--out FILE] [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--idle-seconds S] [--quick]");
+  const [pageDir, floorDir, jsFloorDir, ...rest] = argv;
+  if (!pageDir || !floorDir || !jsFloorDir || jsFloorDir.startsWith("--")) {
+    console.error("usage: bench_web.mjs PAGE_DIR FLOOR_DIR JS_FLOOR_DIR [--out FILE] [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--idle-seconds S] [--quick]");
     process.exit(2);
   }
   const every = (n) => Object.fromEntries(ENGINES.map((engine) => [engine, n]));
@@ -53,7 +55,7 @@ function parse(argv) {
     console.error(`no engine ${unknown.join(", ")}: of ${ENGINES.join(", ")}`);
     process.exit(2);
   }
-  return { pageDir, floorDir, ...options };
+  return { pageDir, floors: { floor: floorDir, js_floor: jsFloorDir }, ...options };
 }
 
 // tools/web_size.sh's total: every file but the licences, each as gzip -9 sends it.
@@ -96,7 +98,8 @@ async function bench(engine, server, options, report) {
 const options = parse(process.argv.slice(2));
 const report = new Report();
 size(options.pageDir, report);
-const server = await serve(options.pageDir, { "/floor/": options.floorDir }, { clock: false, scripts: [WHOLE_BOARD, MOVE_TIMES] });
+const mounts = Object.fromEntries(FLOORS.map(({ who, mount }) => [mount, options.floors[who]]));
+const server = await serve(options.pageDir, mounts, { clock: false, scripts: [WHOLE_BOARD, MOVE_TIMES] });
 try {
   for (const engine of options.engines) await bench(engine, server, options, report);
 } finally {

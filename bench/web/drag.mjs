@@ -1,13 +1,14 @@
-// The time per dragged-tile move, in one engine, on the page and on the floor alike: a
-// tile picked up from its home and carried round an ellipse over the board, one mouse
-// move at a time, each timed inside the page (in_page.mjs's MOVE_TIMES). Firefox and
-// WebKit coarsen performance.now() to 1 ms (Firefox is told not to, down to its 20 us
-// floor; WebKit cannot be), so the figure is the mean over all the moves: a move shorter
-// than a tick reads 0 or 1 ms, 1 as often as it is long against the tick, since the
-// moves come at no set phase of the ticks. In Chromium each move of the page is also traced, and its budget
-// is on the trace, the browser's own account of its main thread; its in-page figure
-// stands beside it, to compare with the other engines'.
+// The time per dragged-tile move, in one engine, on the page and on each floor alike
+// (floors.mjs): a tile picked up from its home and carried round an ellipse over the
+// board, one mouse move at a time, each timed inside the page (in_page.mjs's MOVE_TIMES).
+// Firefox and WebKit coarsen performance.now() to 1 ms (Firefox is told not to, down to
+// its 20 us floor; WebKit cannot be), so the figure is the mean over all the moves: a move
+// shorter than a tick reads 0 or 1 ms, 1 as often as it is long against the tick, since
+// the moves come at no set phase of the ticks. In Chromium each move is also traced, and
+// the budgets are on the trace, the browser's own account of its main thread; the in-page
+// figures stand beside it, to compare with the other engines'.
 import { BOARD, Board, home } from "../../tests/web/board.mjs";
+import { FLOORS } from "./floors.mjs";
 import { TIMER_STEP, VIEWPORT } from "./in_page.mjs";
 import { of, progress, single, statOf } from "./report.mjs";
 
@@ -16,23 +17,36 @@ const BOARD_WIDTH = 464;
 // The tile's top-left corner on its ith step: round an ellipse over the board.
 const around = (i) => ({ x: 230 + Math.round(150 * Math.cos(i / 20)), y: 120 + Math.round(80 * Math.sin(i / 20)) });
 
+const mean = (times) => times.reduce((sum, ms) => sum + ms, 0) / times.length;
+
 export async function drags(browser, server, moves, report) {
-  const engine = browser.name;
-  progress(`${engine}: time per dragged-tile move, page and floor, ${moves} moves each${engine === "chromium" ? ", then the page's traced" : ""}`);
-  const floor = await onFloor(browser, `${server.url}floor/`, moves);
-  const game = await onPage(browser, server.url, moves, report);
-  report.figure(`web_timer_step_ms.${engine}`, `performance.now()'s step, ${engine}`, "ms", single(floor.step));
-  const mean = (times) => times.reduce((sum, ms) => sum + ms, 0) / times.length;
-  // A browser may fold moves it has not yet dispatched into one; the mean is over those
-  // the page heard of, and too few of them fail the budget.
-  const enough = (times) => times.length >= moves * 0.9;
-  for (const [who, { times }] of [["page", game], ["floor", floor]]) {
-    report.figure(`web_drag_move_ms.${who}.${engine}`, `drag, in the page per pointermove (mean), ${who}, ${engine}`, "ms",
+  const engine = browser.name, traces = engine === "chromium";
+  progress(`${engine}: time per dragged-tile move, page and floors, ${moves} moves each${traces ? ", traced" : ""}`);
+  const subjects = [{ who: "page", label: "page", hold: () => holdOnPage(browser, server.url, moves) },
+    ...FLOORS.map((floor) => ({ ...floor, hold: () => holdOnFloor(browser, server.url + floor.mount.slice(1), moves) }))];
+  const step = { value: NaN };
+  for (const subject of subjects) Object.assign(subject, await measure(await subject.hold(), traces, step));
+  report.figure(`web_timer_step_ms.${engine}`, `performance.now()'s step, ${engine}`, "ms", single(step.value));
+  for (const { who, label, times, tasks, traced } of subjects) {
+    report.figure(`web_drag_move_ms.${who}.${engine}`, `drag, in the page per pointermove (mean), ${label}, ${engine}`, "ms",
       of(mean(times), times.length));
+    if (!traces) continue;
+    report.figure(`web_drag_task_ms_per_move.${who}.${engine}`, `drag, all main-thread tasks per move, ${label}, ${engine}`, "ms", single(tasks));
+    report.figure(`web_drag_pointermove_ms.${who}.${engine}`, `drag, main thread per pointermove dispatch (traced), ${label}, ${engine}`, "ms", statOf(traced));
+    report.figure(`web_drag_pointermove_mean_ms.${who}.${engine}`, `drag, main thread per pointermove (traced, mean), ${label}, ${engine}`, "ms",
+      of(mean(traced), traced.length));
   }
-  if (engine !== "chromium") {
-    report.budget(`drag, in the page per move (mean), ${engine}, ms`, enough(game.times) ? mean(game.times) : NaN, 1);
-  }
+  // What a budget is on: the traced mean in Chromium, the in-page one elsewhere. A browser
+  // may fold moves it has not yet dispatched into one; the mean is over those the page
+  // heard of, and too few of them fail the budget.
+  const perMove = ({ times, traced }) => {
+    if (traces) return traced.length >= moves ? mean(traced) : NaN;
+    return times.length >= moves * 0.9 ? mean(times) : NaN;
+  };
+  const basis = traces ? "main thread per move (traced, mean)" : "in the page per move (mean)";
+  const [page, ...floors] = subjects;
+  report.budget(`drag, ${basis}, ${engine}, ms`, perMove(page), 1);
+  for (const floor of floors) report.budget(`drag, page / ${floor.label}, ${basis}, ${engine}`, perMove(page) / perMove(floor), floor.budget);
 }
 
 // The mapping from a pixel of the board (its client area, in layout pixels) to the CSS
@@ -56,58 +70,58 @@ async function pickUp(page, at, moves) {
   return points;
 }
 
-// The page's own times of the moves through the points.
-async function timed(page, points) {
-  await page.eval("(window.__moveTimes.length = 0, true)");
-  for (const point of points) await page.mouse("move", point);
-  return page.eval("window.__moveTimes");
-}
-
-async function onFloor(browser, url, moves) {
+// A tab with a tile held in it: { page, points, close }.
+async function holdOnFloor(browser, url, moves) {
   const page = await browser.newPage(VIEWPORT);
   try {
     await page.goto(url);
     await page.eval("window.__wholeBoard");
-    const step = await page.eval(TIMER_STEP);
     const [first, second] = await page.eval(`(() => {
       const box = document.getElementById("floor").getBoundingClientRect(), fit = box.width / ${BOARD_WIDTH};
       return [{ x: box.left + 0.5 * fit, y: box.top + 0.5 * fit }, { x: box.left + 1.5 * fit, y: box.top + 1.5 * fit }];
     })()`);
-    const points = await pickUp(page, mapping(first, second), moves);
-    const times = await timed(page, points);
-    await page.mouse("up", points.at(-1));
-    return { times, step };
-  } finally {
+    return { page, points: await pickUp(page, mapping(first, second), moves), close: () => page.close() };
+  } catch (error) {
     await page.close();
+    throw error;
   }
 }
 
-async function onPage(browser, url, moves, report) {
+async function holdOnPage(browser, url, moves) {
   const board = await Board.open(browser, url, VIEWPORT);
-  const { page } = board;
   try {
-    const points = await pickUp(page, mapping(await board.at(BOARD, 0, 0), await board.at(BOARD, 1, 1)), moves);
-    // In Chromium, also the browser's own count of all its main-thread work meanwhile.
-    const cdp = browser.name === "chromium" ? page.cdp : null;
+    const at = mapping(await board.at(BOARD, 0, 0), await board.at(BOARD, 1, 1));
+    return { page: board.page, points: await pickUp(board.page, at, moves), close: () => board.close() };
+  } catch (error) {
+    await board.close();
+    throw error;
+  }
+}
+
+// The moves timed in the page; in Chromium also the browser's own count of all its
+// main-thread work meanwhile, and a trace of the moves again. The tile is let go after,
+// the tab closed, and the timer's step kept where none is yet.
+async function measure({ page, points, close }, traces, step) {
+  try {
+    if (Number.isNaN(step.value)) step.value = await page.eval(TIMER_STEP);
+    await page.eval("(window.__moveTimes.length = 0, true)");
+    const cdp = traces ? page.cdp : null;
     if (cdp) await cdp.send("Performance.enable");
     const before = cdp && (await metrics(cdp));
-    const times = await timed(page, points);
-    if (cdp) {
-      const after = await metrics(cdp);
-      report.figure("web_drag_task_ms_per_move.chromium", "drag, all main-thread tasks per move, chromium", "ms",
-        single(((after.TaskDuration - before.TaskDuration) * 1000) / moves));
-      await traced(cdp, page, points, report);
-    }
+    for (const point of points) await page.mouse("move", point);
+    const times = await page.eval("window.__moveTimes");
+    const tasks = cdp ? (((await metrics(cdp)).TaskDuration - before.TaskDuration) * 1000) / points.length : NaN;
+    const traced = cdp ? await dispatches(cdp, page, points) : [];
     await page.mouse("up", points.at(-1));
-    return { times };
+    return { times, tasks, traced };
   } finally {
-    await board.close();
+    await close();
   }
 }
 
 // Chromium's main-thread time of each pointermove the page dispatches, from a DevTools
 // timeline trace: the dispatch holds the program's move and its present.
-async function traced(cdp, page, points, report) {
+async function dispatches(cdp, page, points) {
   const events = [];
   const offData = cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
   const complete = new Promise((resolve) => { const off = cdp.on("Tracing.tracingComplete", () => { off(); resolve(); }); });
@@ -116,12 +130,8 @@ async function traced(cdp, page, points, report) {
   await cdp.send("Tracing.end");
   await complete;
   offData();
-  const moves = events.filter((e) => e.name === "EventDispatch" && e.ph === "X" && e.args?.data?.type === "pointermove")
+  return events.filter((e) => e.name === "EventDispatch" && e.ph === "X" && e.args?.data?.type === "pointermove")
     .map((e) => e.dur / 1000);
-  const mean = moves.reduce((sum, ms) => sum + ms, 0) / moves.length;
-  report.figure("web_drag_pointermove_ms.chromium", "drag, main thread per pointermove dispatch (traced), chromium", "ms", statOf(moves));
-  report.figure("web_drag_pointermove_mean_ms.chromium", "drag, main thread per pointermove (traced, mean), chromium", "ms", of(mean, moves.length));
-  report.budget("drag, main thread per move (traced, mean), chromium, ms", moves.length >= points.length ? mean : NaN, 1);
 }
 
 export async function metrics(cdp) {

@@ -21,7 +21,10 @@ export class Report {
   figures = [];
   budgets = [];
   figure(key, label, unit, stat) { this.figures.push({ key, label, unit, stat }); }
-  budget(label, value, limit) { this.budgets.push({ label, value, limit, met: Number.isFinite(value) && value <= limit }); }
+  // A limit of null: a figure beside the budgets, held to none.
+  budget(label, value, limit) {
+    this.budgets.push({ label, value, limit, met: limit === null ? null : Number.isFinite(value) && value <= limit });
+  }
 
   print() {
     const g = (v, digits) => (Number.isFinite(v) ? String(Number(v.toPrecision(digits))) : "-");
@@ -33,7 +36,8 @@ export class Report {
       lines.push(row(label, unit, g(stat.median, 4), range ? g(stat.min, 4) : "", range ? g(stat.max, 4) : "", String(stat.n)));
     }
     lines.push("", `${"budget".padEnd(width)} ${"value".padStart(10)} ${"limit".padStart(10)} ${"met".padStart(5)}`);
-    for (const b of this.budgets) lines.push(`${b.label.padEnd(width)} ${g(b.value, 3).padStart(10)} ${g(b.limit, 3).padStart(10)} ${(b.met ? "yes" : "NO").padStart(5)}`);
+    const met = (b) => (b.met === null ? "-" : b.met ? "yes" : "NO");
+    for (const b of this.budgets) lines.push(`${b.label.padEnd(width)} ${g(b.value, 3).padStart(10)} ${g(b.limit ?? NaN, 3).padStart(10)} ${met(b).padStart(5)}`);
     console.log(lines.join("\n"));
   }
 

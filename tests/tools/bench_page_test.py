@@ -39,7 +39,10 @@ WEB = {
         "web_idle_task_ms_per_s.page.webkit": figure("idle main-thread tasks per second, page, webkit", "ms", 4.9),
         "web_idle_task_ms_per_s.page.chromium": figure("idle main-thread tasks per second, page, chromium", "ms", 5.1),
     },
-    "budgets": [{"budget": "start-up, page / floor (median ratio), webkit", "value": 1.79, "limit": 1.3, "met": False}],
+    "budgets": [
+        {"budget": "start-up, page / floor (median ratio), webkit", "value": 1.79, "limit": 1.3, "met": False},
+        {"budget": "start-up, page / JS floor (median ratio), webkit", "value": 3.9, "limit": None, "met": None},
+    ],
 }
 
 
@@ -80,6 +83,7 @@ class BenchPage(unittest.TestCase):
         self.assertIn("| start-up to the whole board, game, S=2 | ms | 120.5 | 110.3 | 150.9 | 15 |", text)
         self.assertIn("| idle CPU per hour, game | s | – |  |  | 0 |", text)
         self.assertIn("| start-up, page / floor (median ratio), webkit | 1.79 | 1.3 | **no** |", text)
+        self.assertIn("| start-up, page / JS floor (median ratio), webkit | 3.9 | – | no budget |", text)
         self.assertIn("| the page, as gzip sends it | KB | 67.25 |", text)
         self.assertIn("| navigation to the whole board, page | ms | 227 (200–300) | 337 (310–390) | 198 (150–260) |", text)
         self.assertIn("| idle main-thread tasks per second, page | ms | 5.1 |  | 4.9 |", text)

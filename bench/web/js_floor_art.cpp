@@ -1,8 +1,8 @@
-// Writes the tiles' and the apples' pixel art as a script for the web page's floor
-// (bench/web/floor): each picture as runs of one opaque colour along a row, [x, y,
+// Writes the tiles' and the apples' pixel art as a script for the web page's JS floor
+// (bench/web/js_floor): each picture as runs of one opaque colour along a row, [x, y,
 // length, "#rrggbb"], which the floor draws with fillRect. The very pictures the game
 // draws, so both pages paint the same pixels.
-// Usage: web_floor_art OUTPUT.js
+// Usage: web_js_floor_art OUTPUT.js
 #include <cstdio>
 #include <string>
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(out, "// Written by web_floor_art from the game's pixel art.\nconst ART = {\n  digits: [\n");
+    std::fprintf(out, "// Written by web_js_floor_art from the game's pixel art.\nconst ART = {\n  digits: [\n");
     for (int digit = 0; digit <= 9; ++digit) std::fprintf(out, "    %s,\n", Runs(pictures::Digit(digit)).c_str());
     std::fprintf(out, "  ],\n  plus: %s,\n  equals: %s,\n", Runs(pictures::Plus()).c_str(), Runs(pictures::Equals()).c_str());
     std::fprintf(out, "  redApple: %s,\n  greenApple: %s,\n};\n", Runs(pictures::RedApple()).c_str(),
