@@ -229,6 +229,8 @@ TEST_F(Win32BackendTest, ANewDensityIsAScaleChange) {
     EXPECT_EQ(asked->top, proposed.top);
     EXPECT_EQ(asked->right, proposed.right);
     EXPECT_EQ(asked->bottom, proposed.bottom);
+    // And the window gets there, give or take the frame the window manager adds.
+    EXPECT_TRUE(testing::ComesToLieAt(hwnd, proposed, 32, [&] { drain(backend); }));
 }
 
 TEST_F(Win32BackendTest, WaitingWithNoTimeLeftReturnsAtOnceAndAMessageWakesAWaitWithNoLimit) {

@@ -178,12 +178,14 @@ TEST_P(NewDensity, SettlesItsScaleAndSizesTheBoardByIt) {
     }
     EXPECT_NEAR(client.right, 120 * c.scale, c.frameSlack);
     EXPECT_NEAR(client.bottom, 80 * c.scale, c.frameSlack);
-    // Where Windows proposed, not the old place scaled. Where the window manager then puts
-    // the frame is its own affair, and it may still be answering the show.
+    // Where Windows proposed, not the old place scaled: what the program asked for. The
+    // window manager may still be answering the show when it is asked.
     const std::optional<RECT> asked = spy.lastPlaceAskedFor(hwnd);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->left, 80);
     EXPECT_EQ(asked->top, 60);
+    // And the window gets there, give or take the frame the window manager adds.
+    EXPECT_TRUE(win32::testing::ComesToLieAt(hwnd, *asked, 32, [&] { app.processMessages(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, NewDensity,

@@ -1,5 +1,6 @@
 #include "tests/windows/window_pos_spy.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -69,6 +70,20 @@ std::optional<RECT> WindowPosSpy::lastPlaceAskedFor(HWND hwnd) const {
     const auto found = asked.find(hwnd);
     if (found == asked.end()) return std::nullopt;
     return found->second;
+}
+
+bool ComesToLieAt(HWND hwnd, const RECT& asked, int slack, const std::function<void()>& pump) {
+    const auto within = [slack](LONG a, LONG b) { return std::abs(a - b) <= slack; };
+    for (int look = 0; look < 200; ++look) {
+        RECT outer;
+        GetWindowRect(hwnd, &outer);
+        if (within(outer.left, asked.left) && within(outer.top, asked.top) && within(outer.right, asked.right) &&
+            within(outer.bottom, asked.bottom))
+            return true;
+        Sleep(10);
+        pump();
+    }
+    return false;
 }
 
 }  // namespace platform::win32::testing

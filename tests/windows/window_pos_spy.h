@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 
 namespace platform::win32::testing {
@@ -22,5 +23,10 @@ public:
     // The outer rectangle of the last call that moved `hwnd`, sized it too where it did.
     std::optional<RECT> lastPlaceAskedFor(HWND hwnd) const;
 };
+
+// Whether the window's outer rectangle comes to lie within `slack` pixels of `asked`, each
+// edge, within two seconds, `pump` taking in the window system's messages between looks.
+// The window manager Wine draws under answers in its own time; a bound, not a pace.
+bool ComesToLieAt(HWND hwnd, const RECT& asked, int slack, const std::function<void()>& pump);
 
 }  // namespace platform::win32::testing
