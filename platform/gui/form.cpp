@@ -258,11 +258,29 @@ void Form::paintAndPresent() {
     if (!visible_) return;
     paintPending();
     if (unpresented_.empty() && !exposed_) return;
-    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : unpresented_.rects();
+    std::vector<Rect> shown = exposed_ ? std::vector<Rect>{{0, 0, clientWidth_, clientHeight_}} : presentedAreas();
     for (Rect& rect : shown) rect = scaled(rect, scale_);
     app_.backend({}).present(id_, surface_, shown);
     unpresented_.clear();
     exposed_ = false;
+}
+
+// What goes out for the areas not yet presented: their bounding rectangle where it is
+// little larger than they are, as for a tile moved a few pixels, whose old and new squares
+// are three areas apart; one present costs less than three. What it adds is surface the
+// screen already shows.
+std::vector<Rect> Form::presentedAreas() const {
+    const std::vector<Rect>& areas = unpresented_.rects();
+    if (areas.size() < 2) return areas;
+    Rect bounds;
+    long long covered = 0;
+    for (const Rect& area : areas) {
+        bounds = boundingUnion(bounds, area);
+        covered += static_cast<long long>(area.width) * area.height;
+    }
+    const long long whole = static_cast<long long>(bounds.width) * bounds.height;
+    // At most a quarter more than the areas themselves.
+    return whole * 4 <= covered * 5 ? std::vector<Rect>{bounds} : areas;
 }
 
 // The invalid areas painted onto the surface, kept to be presented.

@@ -141,6 +141,7 @@ private:
     void moveWindow();
     void paintAndPresent();
     void paintPending();
+    std::vector<Rect> presentedAreas() const;
     bool presentsAnyway(Rect area) const;
     void paintArea(Rect area);
 

@@ -47,6 +47,28 @@ TEST_P(Invalidation, ChangeMarksExactlyItsAreas) {
 INSTANTIATE_TEST_SUITE_P(Changes, Invalidation, ::testing::ValuesIn(kInvalidationCases),
                          test_support::ParamName{});
 
+// What goes out once a change is painted: a tile moved a little goes out as one
+// rectangle around its old and new squares; places far apart go out apart.
+const InvalidationCase kPresentCases[] = {
+    {"a_small_move_presents_one_rectangle_round_both_squares", [](Picture& p) { p.setBounds({104, 44, 33, 33}); },
+     {{100, 40, 37, 37}}},
+    {"a_far_move_presents_both_squares_apart", [](Picture& p) { p.setLeft(300); }, {kStart, {300, 40, 33, 33}}},
+    {"a_move_by_half_a_square_presents_each_area", [](Picture& p) { p.setBounds({116, 56, 33, 33}); },
+     {{100, 40, 33, 16}, {100, 56, 16, 17}, {116, 56, 33, 33}}},
+};
+
+class Presenting : public HeadlessTest, public ::testing::WithParamInterface<InvalidationCase> {};
+
+TEST_P(Presenting, ChangePresentsItsAreas) {
+    Picture& picture = addPicture(main, kStart, kWhite);
+    driver().settle();
+    GetParam().change(picture);
+    driver().settle();
+    EXPECT_EQ(driver().lastPresent(main), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, Presenting, ::testing::ValuesIn(kPresentCases), test_support::ParamName{});
+
 class PaintTest : public HeadlessTest {
 protected:
     Pixel at(int x, int y) const { return main.surface().at(x, y); }
