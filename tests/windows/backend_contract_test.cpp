@@ -119,13 +119,32 @@ TEST_F(Win32BackendTest, PresentPutsTheRectanglesOnTheScreen) {
     HDC screen = GetDC(hwnd);
     EXPECT_EQ(GetPixel(screen, 35, 15), RGB(128, 0, 0));
     EXPECT_EQ(GetPixel(screen, 5, 5), RGB(0, 128, 0));
-    // Only the rectangle given is brought up to date.
-    surface.at(5, 5) = kWhite.pixel();
-    surface.at(100, 50) = kWhite.pixel();
-    const Rect one[] = {{100, 50, 1, 1}};
-    backend.present(window, surface, one);
+    // Only the rectangles given are brought up to date, every one of them.
+    for (const Point p : {Point{5, 5}, Point{100, 50}, Point{150, 80}, Point{120, 60}}) surface.at(p.x, p.y) = kWhite.pixel();
+    const Rect two[] = {{100, 50, 1, 1}, {150, 80, 1, 1}};
+    backend.present(window, surface, two);
     EXPECT_EQ(GetPixel(screen, 100, 50), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(screen, 150, 80), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(screen, 120, 60), RGB(0, 128, 0));  // between the two
     EXPECT_EQ(GetPixel(screen, 5, 5), RGB(0, 128, 0));
+    ReleaseDC(hwnd, screen);
+}
+
+// What the window system uncovers is put back as last presented, by the backend alone: no
+// newer pixel of the surface shows that was never presented.
+TEST_F(Win32BackendTest, AnUncoveredAreaShowsWhatWasPresented) {
+    showWindow();
+    Image surface(kClient.width, kClient.height, kGreen.pixel());
+    const Rect all[] = {{0, 0, kClient.width, kClient.height}};
+    backend.present(window, surface, all);
+    surface.at(20, 20) = kWhite.pixel();  // never presented
+    HDC screen = GetDC(hwnd);
+    const RECT lost{0, 0, 40, 40};
+    FillRect(screen, &lost, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));  // as another window would leave it
+    ASSERT_EQ(GetPixel(screen, 10, 10), RGB(0, 0, 0));
+    RedrawWindow(hwnd, &lost, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(GetPixel(screen, 10, 10), RGB(0, 128, 0));
+    EXPECT_EQ(GetPixel(screen, 20, 20), RGB(0, 128, 0));
     ReleaseDC(hwnd, screen);
 }
 

@@ -157,10 +157,14 @@ void Win32Window::dropIcons() {
 }
 
 // The surface's pixels are already a DIB's: blue, green, red, then a byte GDI ignores.
+// Each rectangle goes straight to the window's DC, as many pixels as asked for: a round
+// through WM_PAINT would cost Wine's server several trips a present, and blit the box
+// around them all.
 void Win32Window::present(const Image& surface, std::span<const Rect> rects) {
     if (surface.width() != width_ || surface.height() != height_) makeDib(surface.width(), surface.height());
     if (!bits_) return;
     GdiFlush();  // GDI may still be reading the DIB
+    HDC screen = GetDC(hwnd_);
     const Rect bounds{0, 0, width_, height_};
     for (const Rect& rect : rects) {
         const Rect area = intersection(rect, bounds);
@@ -168,12 +172,12 @@ void Win32Window::present(const Image& surface, std::span<const Rect> rects) {
         for (int y = area.y; y < area.bottom(); ++y)
             std::memcpy(bits_ + static_cast<std::size_t>(y) * width_ + area.x, surface.data() + static_cast<std::size_t>(y) * surface.width() + area.x,
                         static_cast<std::size_t>(area.width) * sizeof(Pixel));
-        const RECT dirty{area.x, area.y, area.right(), area.bottom()};
-        InvalidateRect(hwnd_, &dirty, FALSE);
+        BitBlt(screen, area.x, area.y, area.width, area.height, memory_, area.x, area.y, SRCCOPY);
     }
-    UpdateWindow(hwnd_);
+    ReleaseDC(hwnd_, screen);
 }
 
+// What the window system uncovered, or never had: what the DIB holds, where it is needed.
 void Win32Window::paint() {
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(hwnd_, &paint);

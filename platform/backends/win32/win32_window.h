@@ -1,5 +1,6 @@
-// One top-level window: its HWND and the DIB section the layer's surface is copied into,
-// from which WM_PAINT puts the dirty rectangles on the screen.
+// One top-level window: its HWND and the DIB section the layer's surface is copied into.
+// A present goes from the DIB straight to the window; WM_PAINT puts back from it what the
+// window system uncovered.
 #pragma once
 
 #include <windows.h>
@@ -41,7 +42,7 @@ public:
     Rect clientRect() const;
     FrameInsets frame() const;
 
-    // Copies the rectangles of the surface into the DIB and has them painted.
+    // Copies the rectangles of the surface into the DIB and from there to the window.
     void present(const Image& surface, std::span<const Rect> rects);
     // WM_PAINT: what the DIB holds, where the window needs it.
     void paint();
