@@ -64,20 +64,26 @@ Win32Backend::~Win32Backend() {
     for (auto& [handle, window] : windows_) window.reset();
 }
 
-// The monitor of the first window made speaks for all of them: they share one scale.
-int Win32Backend::preferredScale() const {
+// The first window speaks for all of them: they share one scale. Its monitor is known
+// only once it is made, so asking makes it, hidden, where it was asked to be.
+Win32Window* Win32Backend::firstWindow() const {
     for (const auto& [handle, window] : windows_)
-        if (window) return scaleForDpi(window->dpi());
-    return scaleForDpi(primaryDpi());
+        if (window) {
+            made(handle);
+            return window.get();
+        }
+    return nullptr;
+}
+
+int Win32Backend::preferredScale() const {
+    const Win32Window* first = firstWindow();
+    return scaleForDpi(first ? first->dpi() : primaryDpi());
 }
 
 Rect Win32Backend::screenArea() const {
-    HMONITOR monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    for (const auto& [handle, window] : windows_)
-        if (window) {
-            monitor = MonitorFromWindow(window->hwnd(), MONITOR_DEFAULTTOPRIMARY);
-            break;
-        }
+    const Win32Window* first = firstWindow();
+    HMONITOR monitor = first ? MonitorFromWindow(first->hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                             : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(monitor, &info)) return {};
@@ -86,26 +92,46 @@ Rect Win32Backend::screenArea() const {
 }
 
 int Win32Backend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
-    auto window = std::make_unique<Win32Window>(kWindowClass, caption, client, style, this);
-    if (!window->hwnd()) {
+    return windows_.add(std::make_unique<Win32Window>(kWindowClass, caption, client, style, this));
+}
+
+void Win32Backend::destroyWindow(int window) {
+    windows_.remove(window);
+    for (const auto& [handle, other] : windows_)
+        if (other->owner() == window) other->forgetOwner();
+}
+
+HWND Win32Backend::made(int window) const {
+    Win32Window& shown = *windows_[window];
+    if (shown.hwnd()) return shown.hwnd();
+    const int owner = shown.owner();
+    shown.make(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
+    if (!shown.hwnd()) {
         printMessage("Cannot create a window");
         std::exit(1);
     }
-    return windows_.add(std::move(window));
+    // Windows it owns may have been shown before it.
+    for (const auto& [handle, other] : windows_)
+        if (other && other->owner() == window && other->hwnd()) other->setOwner(window, shown.hwnd());
+    return shown.hwnd();
 }
 
 void Win32Backend::setOwner(int window, int owner) {
-    windows_[window]->setOwner(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
+    windows_[window]->setOwner(owner, owner >= 0 ? windows_[owner]->hwnd() : nullptr);
 }
 
 FrameInsets Win32Backend::show(int window) {
-    Win32Window& shown = *windows_[window];
-    ShowWindow(shown.hwnd(), SW_SHOWNORMAL);
-    return shown.frame();
+    ShowWindow(made(window), SW_SHOWNORMAL);
+    return windows_[window]->frame();
+}
+
+// A window never shown has nothing on the screen to hide or raise.
+void Win32Backend::hide(int window) {
+    if (HWND hwnd = windows_[window]->hwnd()) ShowWindow(hwnd, SW_HIDE);
 }
 
 void Win32Backend::raise(int window) {
-    SetWindowPos(windows_[window]->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (HWND hwnd = windows_[window]->hwnd()) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Capture goes to the window the press went down on: Windows sends the moves and the
