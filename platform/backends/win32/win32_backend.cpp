@@ -147,10 +147,15 @@ void Win32Backend::captureMouse(bool on) {
 }
 
 // Sleeps only when nothing is waiting, and then until a message comes or the time is up.
+// A wait right after a look that found nothing goes straight to sleep: the sleep ends at
+// once for a message that came since, seen or not (MWMO_INPUTAVAILABLE), and a look
+// fewer is a trip fewer to Wine's server for every message.
 std::optional<Event> Win32Backend::waitEvent(Millis timeout) {
     const Millis end = clock_.now() + std::max<Millis>(timeout, 0);
+    bool look = timeout == 0 || !foundNothing_;
     for (;;) {
-        if (queue_.empty()) pumpMessages();
+        if (queue_.empty() && look) pumpMessages();
+        look = true;
         if (!queue_.empty()) {
             const Event event = queue_.front();
             queue_.pop_front();
@@ -165,10 +170,12 @@ std::optional<Event> Win32Backend::waitEvent(Millis timeout) {
 
 void Win32Backend::pumpMessages() {
     MSG message;
-    while (queue_.empty() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (queue_.empty()) {
+        foundNothing_ = !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+        if (foundNothing_) return;
         if (message.message == WM_QUIT) {
             push(windowEvent(EventType::Quit, -1));
-            break;
+            return;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);

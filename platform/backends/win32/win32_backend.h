@@ -77,6 +77,7 @@ private:
     HWND pressed_ = nullptr;   // the window the last press went down on
     MouseButton pressedButton_ = MouseButton::Left;  // and its button
     HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
+    bool foundNothing_ = false;  // the last look at the messages found none
 };
 
 }  // namespace platform::win32
