@@ -27,11 +27,13 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // The class icon is the program's own (resource 1), where the program has one; windows
-// that are given a picture show that instead.
+// that are given a picture show that instead. Each window keeps a DC of its own
+// (CS_OWNDC): a present takes it and gives it back every time, which for a DC of the
+// cache costs Wine a reset of its state.
 void registerClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_DBLCLKS;
+    windowClass.style = CS_DBLCLKS | CS_OWNDC;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
