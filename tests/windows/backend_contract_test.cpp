@@ -33,14 +33,12 @@ LPARAM at(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WO
 
 class Win32BackendTest : public ::testing::Test {
 protected:
-    Win32BackendTest() {
-        window = backend.createWindow("ぴよぽこ", kClient, BorderStyle::Single);
-        hwnd = backend.hwndOf(window);
-    }
+    Win32BackendTest() { window = backend.createWindow("ぴよぽこ", kClient, BorderStyle::Single); }
 
     // Shown, with the events that showing brings already taken.
     void showWindow() {
         frame = backend.show(window);
+        hwnd = backend.hwndOf(window);
         drain(backend);
     }
 
@@ -50,19 +48,43 @@ protected:
     FrameInsets frame;
 };
 
-TEST_F(Win32BackendTest, CreatesAHiddenWindowWithItsClientAreaWhereAsked) {
-    EXPECT_FALSE(IsWindowVisible(hwnd));
+TEST_F(Win32BackendTest, AWindowIsMadeWhenFirstShownWithItsClientAreaWhereAsked) {
+    EXPECT_EQ(backend.hwndOf(window), nullptr);
+    backend.hide(window);  // nothing on the screen yet: nothing to do
+    backend.raise(window);
+    showWindow();
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
     wchar_t title[32] = {};
     GetWindowTextW(hwnd, title, 32);
     EXPECT_STREQ(title, L"ぴよぽこ");
-    showWindow();
-    EXPECT_TRUE(IsWindowVisible(hwnd));
     EXPECT_EQ(clientOnScreen(hwnd), kClient);
     RECT outer;
     GetWindowRect(hwnd, &outer);
     EXPECT_EQ(frame, (FrameInsets{kClient.x - outer.left, kClient.y - outer.top, outer.right - kClient.right(),
                                   outer.bottom - kClient.bottom()}));
     EXPECT_GT(frame.top, frame.bottom);  // the title bar
+    backend.hide(window);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    EXPECT_EQ(backend.hwndOf(window), hwnd);  // hidden, not unmade
+}
+
+// What is set before the first show is kept for it, and lands on the window it makes.
+TEST_F(Win32BackendTest, SettingsMadeBeforeTheFirstShowAreTheWindowsOnceShown) {
+    const Rect moved{300, 200, 164, 81};
+    backend.setCaption(window, "もどる");
+    backend.setClientRect(window, moved);
+    backend.setBorderStyle(window, BorderStyle::Sizeable);
+    backend.setIcon(window, Image(16, 16, kMaroon.pixel()));
+    ASSERT_EQ(backend.hwndOf(window), nullptr);
+    showWindow();
+    wchar_t title[32] = {};
+    GetWindowTextW(hwnd, title, 32);
+    EXPECT_STREQ(title, L"もどる");
+    EXPECT_EQ(clientOnScreen(hwnd), moved);
+    EXPECT_TRUE(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0), 0);
 }
 
 TEST_F(Win32BackendTest, HandlesAreNewForEveryWindow) {
@@ -72,6 +94,7 @@ TEST_F(Win32BackendTest, HandlesAreNewForEveryWindow) {
     EXPECT_EQ(window, 1);
     EXPECT_EQ(second, 2);
     EXPECT_EQ(third, 3);
+    backend.show(third);
     EXPECT_NE(backend.hwndOf(third), nullptr);
 }
 
@@ -95,15 +118,45 @@ TEST_F(Win32BackendTest, AFixedFrameCannotBeResizedOrMaximisedAndKeepsItsClientA
     EXPECT_EQ(clientOnScreen(hwnd), kClient);
 }
 
-TEST_F(Win32BackendTest, AnOwnedWindowNamesItsOwner) {
+// Whichever of the two is shown first, and whenever the owner is named.
+struct OwnerCase {
+    const char* name;
+    bool ownerShownFirst;
+    bool namedAfterShowing;
+};
+
+std::ostream& operator<<(std::ostream& out, const OwnerCase& c) { return out << c.name; }
+
+class OwnedWindow : public Win32BackendTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(OwnedWindow, NamesItsOwner) {
+    const OwnerCase& c = GetParam();
     const int owned = backend.createWindow("owned", {400, 300, 100, 100}, BorderStyle::Sizeable);
-    backend.setOwner(owned, window);
-    EXPECT_EQ(GetWindow(backend.hwndOf(owned), GW_OWNER), hwnd);
+    if (!c.namedAfterShowing) backend.setOwner(owned, window);
+    for (const int shown : c.ownerShownFirst ? std::vector{window, owned} : std::vector{owned, window}) backend.show(shown);
+    if (c.namedAfterShowing) backend.setOwner(owned, window);
+    EXPECT_EQ(GetWindow(backend.hwndOf(owned), GW_OWNER), backend.hwndOf(window));
     backend.setOwner(owned, -1);
     EXPECT_EQ(GetWindow(backend.hwndOf(owned), GW_OWNER), nullptr);
 }
 
+INSTANTIATE_TEST_SUITE_P(Orders, OwnedWindow,
+                         ::testing::Values(OwnerCase{"owner_shown_first", true, false},
+                                           OwnerCase{"owned_shown_first", false, false},
+                                           OwnerCase{"named_once_both_are_shown", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An owner destroyed before the window it owns is first shown leaves it with none.
+TEST_F(Win32BackendTest, AWindowWhoseOwnerIsGoneIsShownWithNone) {
+    const int owner = backend.createWindow("owner", {400, 300, 100, 100}, BorderStyle::Sizeable);
+    backend.setOwner(window, owner);
+    backend.destroyWindow(owner);
+    showWindow();
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
+}
+
 TEST_F(Win32BackendTest, TheIconIsTheImageGiven) {
+    showWindow();
     backend.setIcon(window, Image(16, 16, kMaroon.pixel()));
     EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0), 0);
@@ -119,13 +172,32 @@ TEST_F(Win32BackendTest, PresentPutsTheRectanglesOnTheScreen) {
     HDC screen = GetDC(hwnd);
     EXPECT_EQ(GetPixel(screen, 35, 15), RGB(128, 0, 0));
     EXPECT_EQ(GetPixel(screen, 5, 5), RGB(0, 128, 0));
-    // Only the rectangle given is brought up to date.
-    surface.at(5, 5) = kWhite.pixel();
-    surface.at(100, 50) = kWhite.pixel();
-    const Rect one[] = {{100, 50, 1, 1}};
-    backend.present(window, surface, one);
+    // Only the rectangles given are brought up to date, every one of them.
+    for (const Point p : {Point{5, 5}, Point{100, 50}, Point{150, 80}, Point{120, 60}}) surface.at(p.x, p.y) = kWhite.pixel();
+    const Rect two[] = {{100, 50, 1, 1}, {150, 80, 1, 1}};
+    backend.present(window, surface, two);
     EXPECT_EQ(GetPixel(screen, 100, 50), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(screen, 150, 80), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(screen, 120, 60), RGB(0, 128, 0));  // between the two
     EXPECT_EQ(GetPixel(screen, 5, 5), RGB(0, 128, 0));
+    ReleaseDC(hwnd, screen);
+}
+
+// What the window system uncovers is put back as last presented, by the backend alone: no
+// newer pixel of the surface shows that was never presented.
+TEST_F(Win32BackendTest, AnUncoveredAreaShowsWhatWasPresented) {
+    showWindow();
+    Image surface(kClient.width, kClient.height, kGreen.pixel());
+    const Rect all[] = {{0, 0, kClient.width, kClient.height}};
+    backend.present(window, surface, all);
+    surface.at(20, 20) = kWhite.pixel();  // never presented
+    HDC screen = GetDC(hwnd);
+    const RECT lost{0, 0, 40, 40};
+    FillRect(screen, &lost, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));  // as another window would leave it
+    ASSERT_EQ(GetPixel(screen, 10, 10), RGB(0, 0, 0));
+    RedrawWindow(hwnd, &lost, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(GetPixel(screen, 10, 10), RGB(0, 128, 0));
+    EXPECT_EQ(GetPixel(screen, 20, 20), RGB(0, 128, 0));
     ReleaseDC(hwnd, screen);
 }
 

@@ -27,11 +27,13 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // The class icon is the program's own (resource 1), where the program has one; windows
-// that are given a picture show that instead.
+// that are given a picture show that instead. Each window keeps a DC of its own
+// (CS_OWNDC): a present takes it and gives it back every time, which for a DC of the
+// cache costs Wine a reset of its state.
 void registerClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_DBLCLKS;
+    windowClass.style = CS_DBLCLKS | CS_OWNDC;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
@@ -64,20 +66,26 @@ Win32Backend::~Win32Backend() {
     for (auto& [handle, window] : windows_) window.reset();
 }
 
-// The monitor of the first window made speaks for all of them: they share one scale.
-int Win32Backend::preferredScale() const {
+// The first window speaks for all of them: they share one scale. Its monitor is known
+// only once it is made, so asking makes it, hidden, where it was asked to be.
+Win32Window* Win32Backend::firstWindow() const {
     for (const auto& [handle, window] : windows_)
-        if (window) return scaleForDpi(window->dpi());
-    return scaleForDpi(primaryDpi());
+        if (window) {
+            made(handle);
+            return window.get();
+        }
+    return nullptr;
+}
+
+int Win32Backend::preferredScale() const {
+    const Win32Window* first = firstWindow();
+    return scaleForDpi(first ? first->dpi() : primaryDpi());
 }
 
 Rect Win32Backend::screenArea() const {
-    HMONITOR monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    for (const auto& [handle, window] : windows_)
-        if (window) {
-            monitor = MonitorFromWindow(window->hwnd(), MONITOR_DEFAULTTOPRIMARY);
-            break;
-        }
+    const Win32Window* first = firstWindow();
+    HMONITOR monitor = first ? MonitorFromWindow(first->hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                             : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(monitor, &info)) return {};
@@ -86,26 +94,46 @@ Rect Win32Backend::screenArea() const {
 }
 
 int Win32Backend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
-    auto window = std::make_unique<Win32Window>(kWindowClass, caption, client, style, this);
-    if (!window->hwnd()) {
+    return windows_.add(std::make_unique<Win32Window>(kWindowClass, caption, client, style, this));
+}
+
+void Win32Backend::destroyWindow(int window) {
+    windows_.remove(window);
+    for (const auto& [handle, other] : windows_)
+        if (other->owner() == window) other->forgetOwner();
+}
+
+HWND Win32Backend::made(int window) const {
+    Win32Window& shown = *windows_[window];
+    if (shown.hwnd()) return shown.hwnd();
+    const int owner = shown.owner();
+    shown.make(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
+    if (!shown.hwnd()) {
         printMessage("Cannot create a window");
         std::exit(1);
     }
-    return windows_.add(std::move(window));
+    // Windows it owns may have been shown before it.
+    for (const auto& [handle, other] : windows_)
+        if (other && other->owner() == window && other->hwnd()) other->setOwner(window, shown.hwnd());
+    return shown.hwnd();
 }
 
 void Win32Backend::setOwner(int window, int owner) {
-    windows_[window]->setOwner(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
+    windows_[window]->setOwner(owner, owner >= 0 ? windows_[owner]->hwnd() : nullptr);
 }
 
 FrameInsets Win32Backend::show(int window) {
-    Win32Window& shown = *windows_[window];
-    ShowWindow(shown.hwnd(), SW_SHOWNORMAL);
-    return shown.frame();
+    ShowWindow(made(window), SW_SHOWNORMAL);
+    return windows_[window]->frame();
+}
+
+// A window never shown has nothing on the screen to hide or raise.
+void Win32Backend::hide(int window) {
+    if (HWND hwnd = windows_[window]->hwnd()) ShowWindow(hwnd, SW_HIDE);
 }
 
 void Win32Backend::raise(int window) {
-    SetWindowPos(windows_[window]->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (HWND hwnd = windows_[window]->hwnd()) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Capture goes to the window the press went down on: Windows sends the moves and the
@@ -121,10 +149,15 @@ void Win32Backend::captureMouse(bool on) {
 }
 
 // Sleeps only when nothing is waiting, and then until a message comes or the time is up.
+// A wait right after a look that found nothing goes straight to sleep: the sleep ends at
+// once for a message that came since, seen or not (MWMO_INPUTAVAILABLE), and a look
+// fewer is a trip fewer to Wine's server for every message.
 std::optional<Event> Win32Backend::waitEvent(Millis timeout) {
     const Millis end = clock_.now() + std::max<Millis>(timeout, 0);
+    bool look = timeout == 0 || !foundNothing_;
     for (;;) {
-        if (queue_.empty()) pumpMessages();
+        if (queue_.empty() && look) pumpMessages();
+        look = true;
         if (!queue_.empty()) {
             const Event event = queue_.front();
             queue_.pop_front();
@@ -139,10 +172,12 @@ std::optional<Event> Win32Backend::waitEvent(Millis timeout) {
 
 void Win32Backend::pumpMessages() {
     MSG message;
-    while (queue_.empty() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (queue_.empty()) {
+        foundNothing_ = !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+        if (foundNothing_) return;
         if (message.message == WM_QUIT) {
             push(windowEvent(EventType::Quit, -1));
-            break;
+            return;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);

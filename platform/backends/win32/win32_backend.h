@@ -1,5 +1,5 @@
-// The backend over Win32: top-level windows from CreateWindowExW, painted from a DIB
-// section each, the mouse with SetCapture, a loop that sleeps in
+// The backend over Win32: top-level windows from CreateWindowExW, each made when first
+// shown and painted from a DIB section of its own, the mouse with SetCapture, a loop that sleeps in
 // MsgWaitForMultipleObjectsEx until the next message or timer. Positions are the
 // screen's own pixels: the process is per-monitor DPI aware (v2), through its manifest.
 // Windows 10 (1703) and later; Wine 8 runs it. While Windows moves or sizes a window by
@@ -33,14 +33,14 @@ public:
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
-    void destroyWindow(int window) override { windows_.remove(window); }
+    void destroyWindow(int window) override;
     void setCaption(int window, const std::string& utf8) override { windows_[window]->setCaption(utf8); }
     void setClientRect(int window, Rect client) override { windows_[window]->setClientRect(client); }
     void setBorderStyle(int window, BorderStyle style) override { windows_[window]->setBorderStyle(style); }
     void setIcon(int window, const Image& icon) override { windows_[window]->setIcon(icon); }
     void setOwner(int window, int owner) override;
     FrameInsets show(int window) override;
-    void hide(int window) override { ShowWindow(windows_[window]->hwnd(), SW_HIDE); }
+    void hide(int window) override;
     void raise(int window) override;
     void present(int window, const Image& surface, std::span<const Rect> rects) override {
         windows_[window]->present(surface, rects);
@@ -51,10 +51,15 @@ public:
     // The window procedure's way in: what a message means for the layer.
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // For the backend's own tests: the window behind a handle.
+    // For the backend's own tests: the window behind a handle, null until first shown.
     HWND hwndOf(int window) { return windows_[window]->hwnd(); }
 
 private:
+    // The window's HWND, made now if it has none yet, its owner and the windows it owns
+    // joined to it.
+    HWND made(int window) const;
+    // The first window, whose monitor speaks for all of them.
+    Win32Window* firstWindow() const;
     int handleOf(HWND hwnd) const;
     void push(Event event) { queue_.push_back(event); }
     void pushFrame(int window);
@@ -65,11 +70,14 @@ private:
     void pumpMessages();
 
     PerformanceClock clock_;
-    WindowTable<std::unique_ptr<Win32Window>> windows_;
+    // Mutable: where a window goes is known only once it is made, and the display's
+    // questions may come before its first show.
+    mutable WindowTable<std::unique_ptr<Win32Window>> windows_;
     std::deque<Event> queue_;
     HWND pressed_ = nullptr;   // the window the last press went down on
     MouseButton pressedButton_ = MouseButton::Left;  // and its button
     HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
+    bool foundNothing_ = false;  // the last look at the messages found none
 };
 
 }  // namespace platform::win32

@@ -31,18 +31,24 @@ RECT outerFor(Rect client, DWORD style, unsigned dpi) {
 
 }  // namespace
 
-Win32Window::Win32Window(const wchar_t* windowClass, const std::string& caption, Rect client, BorderStyle style,
+// Nothing is asked of Windows yet: under Wine every setting made to a real window is a
+// trip to the server, and a window never shown costs nothing.
+Win32Window::Win32Window(const wchar_t* windowClass, std::string caption, Rect client, BorderStyle style,
                          void* createParam)
-    : style_(style) {
+    : windowClass_(windowClass), createParam_(createParam), caption_(std::move(caption)), client_(client), style_(style) {
     dpi_ = primaryDpi();
-    const RECT outer = outerFor(client, styleFor(style), dpi_);
-    hwnd_ = CreateWindowExW(kExStyle, windowClass, wide(caption).c_str(), styleFor(style), outer.left, outer.top,
-                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), createParam);
+}
+
+void Win32Window::make(HWND owner) {
+    const RECT outer = outerFor(client_, styleFor(style_), dpi_);
+    hwnd_ = CreateWindowExW(kExStyle, windowClass_, wide(caption_).c_str(), styleFor(style_), outer.left, outer.top,
+                            outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                            GetModuleHandleW(nullptr), createParam_);
     if (!hwnd_) return;
     dpi_ = windowDpi(hwnd_);
     // The first guess used the system's density and its frame; the window's own may differ.
-    setClientRect(client);
+    setClientRect(client_);
+    applyIcon();
 }
 
 Win32Window::~Win32Window() {
@@ -51,17 +57,25 @@ Win32Window::~Win32Window() {
     dropIcons();
 }
 
-void Win32Window::setCaption(const std::string& utf8) { SetWindowTextW(hwnd_, wide(utf8).c_str()); }
+void Win32Window::setCaption(const std::string& utf8) {
+    caption_ = utf8;
+    if (hwnd_) SetWindowTextW(hwnd_, wide(utf8).c_str());
+}
 
 // The frame is measured rather than computed: it is then exact whatever the window
-// system draws around the client area.
+// system draws around the client area. A window already there is left alone: a move to
+// where it is changes nothing but still costs Wine's server and window manager a round.
 void Win32Window::setClientRect(Rect client) {
+    client_ = client;
+    if (!hwnd_) return;
     const FrameInsets frame = this->frame();
     RECT outer{client.x - frame.left, client.y - frame.top, client.right() + frame.right, client.bottom() + frame.bottom};
     if (keptOrigin_) {
         OffsetRect(&outer, keptOrigin_->x - outer.left, keptOrigin_->y - outer.top);
         keptOrigin_.reset();
     }
+    RECT now;
+    if (GetWindowRect(hwnd_, &now) && EqualRect(&now, &outer)) return;
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -87,6 +101,10 @@ void Win32Window::moveForDpi(unsigned dpi, const RECT& proposed) {
 // The client area keeps its place and size; only the frame around it changes.
 void Win32Window::setBorderStyle(BorderStyle style) {
     if (style == style_) return;
+    if (!hwnd_) {
+        style_ = style;
+        return;
+    }
     const Rect client = clientRect();
     style_ = style;
     SetWindowLongPtrW(hwnd_, GWL_STYLE, static_cast<LONG_PTR>(styleFor(style) | (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE)));
@@ -95,15 +113,25 @@ void Win32Window::setBorderStyle(BorderStyle style) {
 }
 
 void Win32Window::setIcon(const Image& icon) {
+    iconImage_ = icon;
+    if (hwnd_) applyIcon();
+}
+
+// One picture for both: Windows shrinks or enlarges it for the title bar and the task bar.
+void Win32Window::applyIcon() {
+    if (iconImage_.empty()) return;
     dropIcons();
-    // One picture for both: Windows shrinks or enlarges it for the title bar and the task bar.
-    icon_ = makeIcon(icon);
+    icon_ = makeIcon(iconImage_);
+    iconImage_ = Image();
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
 }
 
 // An owned window stays above its owner and leaves the task bar to it.
-void Win32Window::setOwner(HWND owner) { SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner)); }
+void Win32Window::setOwner(int owner, HWND ownerHwnd) {
+    owner_ = owner;
+    if (hwnd_) SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerHwnd));
+}
 
 Rect Win32Window::clientRect() const {
     RECT client;
@@ -157,10 +185,15 @@ void Win32Window::dropIcons() {
 }
 
 // The surface's pixels are already a DIB's: blue, green, red, then a byte GDI ignores.
+// Each rectangle goes straight to the window's DC, as many pixels as asked for: a round
+// through WM_PAINT would cost Wine's server several trips a present, and blit the box
+// around them all.
 void Win32Window::present(const Image& surface, std::span<const Rect> rects) {
+    if (!hwnd_) return;
     if (surface.width() != width_ || surface.height() != height_) makeDib(surface.width(), surface.height());
     if (!bits_) return;
     GdiFlush();  // GDI may still be reading the DIB
+    HDC screen = GetDC(hwnd_);
     const Rect bounds{0, 0, width_, height_};
     for (const Rect& rect : rects) {
         const Rect area = intersection(rect, bounds);
@@ -168,12 +201,12 @@ void Win32Window::present(const Image& surface, std::span<const Rect> rects) {
         for (int y = area.y; y < area.bottom(); ++y)
             std::memcpy(bits_ + static_cast<std::size_t>(y) * width_ + area.x, surface.data() + static_cast<std::size_t>(y) * surface.width() + area.x,
                         static_cast<std::size_t>(area.width) * sizeof(Pixel));
-        const RECT dirty{area.x, area.y, area.right(), area.bottom()};
-        InvalidateRect(hwnd_, &dirty, FALSE);
+        BitBlt(screen, area.x, area.y, area.width, area.height, memory_, area.x, area.y, SRCCOPY);
     }
-    UpdateWindow(hwnd_);
+    ReleaseDC(hwnd_, screen);
 }
 
+// What the window system uncovered, or never had: what the DIB holds, where it is needed.
 void Win32Window::paint() {
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(hwnd_, &paint);
