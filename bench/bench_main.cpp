@@ -18,15 +18,15 @@
 #include <iostream>
 
 #include "bench/floor/floor_board.h"
-#include "benchmarks.h"
-#include "board_checks.h"
-#include "callgrind.h"
+#include "bench/benchmarks.h"
+#include "bench/board_checks.h"
+#include "bench/callgrind.h"
 #include "game/board.h"
-#include "report.h"
-#include "side_by_side.h"
-#include "startup.h"
-#include "subjects.h"
-#include "wine/wine_bench.h"
+#include "bench/report.h"
+#include "bench/side_by_side.h"
+#include "bench/startup.h"
+#include "bench/subjects.h"
+#include "bench/wine/wine_bench.h"
 
 namespace bench {
 namespace {

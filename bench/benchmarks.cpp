@@ -1,11 +1,11 @@
-#include "benchmarks.h"
+#include "bench/benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "board_facts.h"
-#include "subjects.h"
+#include "tests/support/board_facts.h"
+#include "bench/subjects.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 

@@ -1,4 +1,4 @@
-#include "board_checks.h"
+#include "bench/board_checks.h"
 
 #include <memory>
 

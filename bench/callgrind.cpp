@@ -1,4 +1,4 @@
-#include "callgrind.h"
+#include "bench/callgrind.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "subjects.h"
+#include "bench/subjects.h"
 #include "tests/harness/process.h"
 
 namespace bench {

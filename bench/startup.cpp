@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "bench/startup.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "subjects.h"
+#include "bench/subjects.h"
 
 #include <SDL.h>
 

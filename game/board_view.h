@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // Carrying tiles with the mouse. Any button picks a tile up; while held it follows
 // the pointer with its centre pixel under it; the release has it judged at once.
-#include "game.h"
+#include "game/game.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // Judging a drop: find the box whose drop zone holds the released tile's top-left
 // corner and decide by the tile's symbol whether it belongs there.
-#include "game.h"
+#include "game/game.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "board_view.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "game/board_view.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 
 namespace game {
 

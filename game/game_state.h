@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // Starting a problem: clear the boxes, put the tiles home, draw two addends whose sum
 // is at most 9 and show them as red and green apples in the counter slots.
-#include "game.h"
+#include "game/game.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // starts the next problem on ticks 4 and 5 and hides Form2 again on tick 5.
 #include <string>
 
-#include "game.h"
+#include "game/game.h"
 
 namespace game {
 

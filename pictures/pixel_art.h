@@ -62,7 +62,7 @@ constexpr DecodedArt<Width, Height> DecodeWhileCompiling(const PixelArt<Width, H
             const Ink* ink = legend.data();
             while (ink != legend.data() + Inks && ink->symbol != symbol) ++ink;
             if (ink == legend.data() + Inks) detail::pixel_art_uses_a_character_missing_from_its_legend();
-            decoded.pixels[i++] = InScreenOrder(ink->argb);
+            decoded.pixels[i++] = ink->argb;
         }
     }
     return decoded;

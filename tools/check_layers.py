@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks that every include of the program's code points down the house: each folder
 may include only the folders its row allows (CONTRIBUTING.md draws them), and only the
-backends and font engines see a window system's or a font library's headers. Prints each
-include that breaks the rule and exits with 1; silent with 0 when all is well.
+backends and font engines see a window system's or a font library's headers. Every include
+of the project's own files is written from the root: a relative one would slip past the rows.
+Prints each include that breaks a rule and exits with 1; silent with 0 when all is well.
 
 Usage: tools/check_layers.py [ROOT]   (ROOT: the source tree, by default this one)
 """
@@ -29,10 +30,17 @@ ALLOWED = {
 
 # The project's own includes, written from the source tree's root.
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:game|pictures|platform|ui)/[^"]+)"')
+ANY_QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+ROOT_FOLDERS = ("game/", "pictures/", "platform/", "ui/", "tests/", "bench/", "tools/")
+# Tests, benchmarks and tools have no row, but they too write includes from the root.
+UNROWED = ("tests", "bench", "tools")
+# The check's own test tree, wrong on purpose.
+FIXTURE = "tests/tools/wrong_includes/"
 
 # A window system's or font library's headers, and the folders that alone may see them.
 SYSTEM_INCLUDE = re.compile(
-    r'^\s*#\s*include\s+<((?:SDL|X11/|fontconfig/|emscripten|windows\.h|windowsx\.h|wingdi\.h|winuser\.h|shellscalingapi\.h)[^>]*)>',
+    r'^\s*#\s*(?:include|import)\s+<((?:SDL|X11/|fontconfig/|emscripten|windows\.h|windowsx\.h|wingdi\.h|winuser\.h|shellscalingapi\.h|'
+    r'wayland-|xkbcommon/|AppKit/|Cocoa/|Carbon/|CoreGraphics/|QuartzCore/)[^>]*)>',
     re.IGNORECASE)
 SYSTEM_ALLOWED = ["platform/backends", "platform/fonts"]
 
@@ -51,10 +59,11 @@ def own_folder(relative, folder, row):
 
 
 def sources(root):
-    """The files of the folders with a row, and no others (not the build's)."""
-    for top in sorted({folder.split("/")[0] for folder in ALLOWED}):
+    """The project's own sources (not the build's, nor the check's own wrong tree)."""
+    for top in sorted({folder.split("/")[0] for folder in ALLOWED} | set(UNROWED)):
         for path in sorted((root / top).rglob("*")):
-            if path.suffix in (".h", ".cpp") and path.is_file():
+            inside_fixture = path.relative_to(root).as_posix().startswith(FIXTURE)
+            if path.suffix in (".h", ".cpp", ".c", ".mm") and path.is_file() and not inside_fixture:
                 yield path
 
 
@@ -62,11 +71,16 @@ def breaches(root):
     for path in sources(root):
         relative = path.relative_to(root).as_posix()
         folder, row = row_of(relative)
+        lines = list(enumerate(path.read_text(encoding="utf-8").splitlines(), 1))
+        for number, line in lines:
+            quoted = ANY_QUOTED.match(line)
+            if quoted and not quoted.group(1).startswith(ROOT_FOLDERS):
+                yield f"{relative}:{number}: includes {quoted.group(1)}; write it from the root"
         if row is None:
-            continue  # tests, tools and benchmarks may reach anything
+            continue  # tests, tools and benchmarks may reach anything, from the root
         folder = own_folder(relative, folder, row)
         prefixes = [folder if entry == "{own}" else entry for entry in row]
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        for number, line in lines:
             match = INCLUDE.match(line)
             if match and not any(match.group(1).startswith(p + "/") for p in prefixes):
                 yield f"{relative}:{number}: includes {match.group(1)}; {folder}/ may include only {', '.join(p + '/' for p in prefixes)}"

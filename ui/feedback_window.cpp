@@ -1,8 +1,8 @@
-#include "feedback_window.h"
+#include "ui/feedback_window.h"
 
-#include "fonts.h"
-#include "forms.h"
-#include "unit1.h"
+#include "ui/fonts.h"
+#include "ui/forms.h"
+#include "ui/unit1.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
-#include "forms.h"
+#include "ui/forms.h"
 
-#include "fonts.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/fonts.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "images.h"
+#include "ui/images.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,12 +8,10 @@ namespace ui {
 
 namespace {
 
-// Bitmaps are in the screen's order already: a copy of the pixels as they are.
-static_assert(pictures::InScreenOrder(0x80123456) == platform::pixelFromArgb(0x80123456));
-
+// The art is written 0xAARRGGBB; the layer's images are in the screen's own order.
 platform::Image Copied(const pictures::Bitmap& bitmap) {
     platform::Image image(bitmap.width, bitmap.height, platform::Image::Unset{});
-    std::copy(bitmap.pixels.begin(), bitmap.pixels.end(), image.data());
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), image.data(), platform::pixelFromArgb);
     return image;
 }
 

@@ -1,5 +1,5 @@
 // The program's entry: the application, its three windows, the event loop.
-#include "forms.h"
+#include "ui/forms.h"
 #include "platform/gui/application.h"
 
 int main() {

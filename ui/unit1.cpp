@@ -1,11 +1,11 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "fonts.h"
-#include "forms.h"
-#include "images.h"
+#include "ui/fonts.h"
+#include "ui/forms.h"
+#include "ui/images.h"
 #include "pictures/pictures.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // Tile dragging: the 22 tiles share these handlers and are told apart by the sender.
-#include "unit1.h"
+#include "ui/unit1.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "unit2.h"
+#include "ui/unit2.h"
 
-#include "feedback_window.h"
-#include "fonts.h"
-#include "images.h"
+#include "ui/feedback_window.h"
+#include "ui/fonts.h"
+#include "ui/images.h"
 #include "pictures/pictures.h"
 
 namespace ui {

@@ -1,9 +1,9 @@
-#include "unit3.h"
+#include "ui/unit3.h"
 
-#include "feedback_window.h"
-#include "fonts.h"
-#include "forms.h"
-#include "images.h"
+#include "ui/feedback_window.h"
+#include "ui/fonts.h"
+#include "ui/forms.h"
+#include "ui/images.h"
 #include "pictures/pictures.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "floor_board.h"
+#include "bench/floor/floor_board.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>

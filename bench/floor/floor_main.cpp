@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "floor_board.h"
+#include "bench/floor/floor_board.h"
 
 int main(int argc, char** argv) {
     floor_sdl::FloorBoard::Options options;

@@ -1,12 +1,12 @@
-#include "wine_bench.h"
+#include "bench/wine/wine_bench.h"
 
 #include <iostream>
 
 #include "bench/board_checks.h"
 #include "bench/side_by_side.h"
 #include "bench/startup.h"
-#include "wine_drag.h"
-#include "wine_session.h"
+#include "bench/wine/wine_drag.h"
+#include "bench/wine/wine_session.h"
 
 namespace bench {
 

@@ -1,4 +1,4 @@
-#include "wine_drag.h"
+#include "bench/wine/wine_drag.h"
 
 #include <string>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "wine_session.h"
+#include "bench/wine/wine_session.h"
 
 #include <iostream>
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "board_facts.h"
-#include "x_session.h"
+#include "tests/support/board_facts.h"
+#include "tests/e2e/x_session.h"
 
 namespace e2e {
 

@@ -1,4 +1,4 @@
-#include "board_player.h"
+#include "tests/e2e/board_player.h"
 
 #include <gtest/gtest.h>
 

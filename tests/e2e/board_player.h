@@ -13,9 +13,9 @@
 #include <string_view>
 #include <utility>
 
-#include "board_places.h"
+#include "tests/e2e/board_places.h"
 #include "pictures/pictures.h"
-#include "x_session.h"
+#include "tests/e2e/x_session.h"
 
 namespace e2e {
 

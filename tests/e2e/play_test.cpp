@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "board_player.h"
-#include "param_name.h"
+#include "tests/e2e/board_player.h"
+#include "tests/support/param_name.h"
 
 namespace e2e {
 namespace {

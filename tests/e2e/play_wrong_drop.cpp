@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "board_places.h"
-#include "x_session.h"
+#include "tests/e2e/board_places.h"
+#include "tests/e2e/x_session.h"
 
 namespace {
 

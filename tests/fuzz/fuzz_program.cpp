@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "play_script.h"
+#include "tests/fuzz/play_script.h"
 
 namespace {
 

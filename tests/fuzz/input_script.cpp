@@ -1,10 +1,10 @@
-#include "input_script.h"
+#include "tests/fuzz/input_script.h"
 
 #include <algorithm>
 #include <array>
 #include <sstream>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"

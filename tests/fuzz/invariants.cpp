@@ -1,10 +1,10 @@
-#include "invariants.h"
+#include "tests/fuzz/invariants.h"
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
 

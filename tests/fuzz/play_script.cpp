@@ -1,10 +1,10 @@
-#include "play_script.h"
+#include "tests/fuzz/play_script.h"
 
 #include <deque>
 
 #include "tests/harness/headless_program.h"
-#include "invariants.h"
-#include "scripted_player.h"
+#include "tests/fuzz/invariants.h"
+#include "tests/fuzz/scripted_player.h"
 
 namespace reliability {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "input_script.h"
+#include "tests/fuzz/input_script.h"
 
 namespace reliability {
 

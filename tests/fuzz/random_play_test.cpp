@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "param_name.h"
-#include "play_script.h"
+#include "tests/support/param_name.h"
+#include "tests/fuzz/play_script.h"
 
 namespace reliability {
 namespace {

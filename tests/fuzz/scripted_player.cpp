@@ -1,8 +1,8 @@
-#include "scripted_player.h"
+#include "tests/fuzz/scripted_player.h"
 
 #include <optional>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"

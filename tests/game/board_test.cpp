@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "game/board.h"
 
 namespace game::testing {

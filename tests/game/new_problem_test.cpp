@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <ostream>
 
-#include "board_facts.h"
-#include "param_name.h"
-#include "recording_board_view.h"
+#include "tests/support/board_facts.h"
+#include "tests/support/param_name.h"
+#include "tests/game/recording_board_view.h"
 
 namespace game::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "recording_board_view.h"
+#include "tests/game/recording_board_view.h"
 
 namespace game::testing {
 namespace {

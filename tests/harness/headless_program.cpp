@@ -1,6 +1,6 @@
 #include "tests/harness/headless_program.h"
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"

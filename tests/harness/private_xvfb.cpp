@@ -1,4 +1,4 @@
-#include "private_xvfb.h"
+#include "tests/harness/private_xvfb.h"
 
 #include <X11/Xlib.h>
 #include <fcntl.h>

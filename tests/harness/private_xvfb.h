@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "process.h"
+#include "tests/harness/process.h"
 
 namespace harness {
 

@@ -1,4 +1,4 @@
-#include "x_windows.h"
+#include "tests/harness/x_windows.h"
 
 namespace harness {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "colours.h"
+#include "tests/pictures/colours.h"
 #include "pictures/pictures.h"
 
 namespace {

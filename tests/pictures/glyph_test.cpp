@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ink.h"
-#include "param_name.h"
+#include "tests/pictures/ink.h"
+#include "tests/support/param_name.h"
 #include "pictures/pictures.h"
 
 namespace {

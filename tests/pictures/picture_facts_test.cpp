@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "colours.h"
-#include "param_name.h"
+#include "tests/pictures/colours.h"
+#include "tests/support/param_name.h"
 #include "pictures/pictures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "pictures/pixel_art.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_P(DecodeTest, GivesEachCharacterItsLegendColourInTheScreensOrder) {
     EXPECT_EQ(c.bitmap.width, c.width);
     EXPECT_EQ(c.bitmap.height, c.height);
     std::vector<std::uint32_t> expected;
-    for (std::uint32_t argb : c.argb) expected.push_back(pictures::InScreenOrder(argb));
+    for (std::uint32_t argb : c.argb) expected.push_back(argb);
     EXPECT_EQ(c.bitmap.pixels, expected);
 }
 
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeTest, ::testing::ValuesIn(kDecodeCases), t
 
 TEST(PixelArt, ABitmapIsReadByColumnAndRow) {
     const pictures::Bitmap bitmap = kTwoRows.ToBitmap();
-    EXPECT_EQ(bitmap.at(2, 0), pictures::InScreenOrder(kPaper));
-    EXPECT_EQ(bitmap.at(1, 1), pictures::InScreenOrder(kInk));
+    EXPECT_EQ(bitmap.at(2, 0), kPaper);
+    EXPECT_EQ(bitmap.at(1, 1), kInk);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A push button clicks on a left release over it, after a left press on it.
-#include "headless_fixture.h"
-#include "param_name.h"
+#include "tests/platform/headless_fixture.h"
+#include "tests/support/param_name.h"
 #include "platform/gui/button.h"
 
 namespace platform::testing {

@@ -1,8 +1,8 @@
 // A left press captures the mouse for the pressed control until the left release; the
 // other buttons capture nothing.
-#include "headless_fixture.h"
-#include "mouse_log.h"
-#include "param_name.h"
+#include "tests/platform/headless_fixture.h"
+#include "tests/platform/mouse_log.h"
+#include "tests/support/param_name.h"
 
 namespace platform::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "platform/base/disjoint_rects.h"
 
 namespace platform {

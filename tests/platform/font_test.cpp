@@ -10,7 +10,7 @@
 #include "platform/gfx/blank_font.h"
 #include "platform/gfx/font_text.h"
 #include "ui/fonts.h"
-#include "param_name.h"
+#include "tests/support/param_name.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // Top-level forms: closing, visibility, stacking and the window manager's frame.
-#include "headless_fixture.h"
-#include "mouse_log.h"
+#include "tests/platform/headless_fixture.h"
+#include "tests/platform/mouse_log.h"
 
 namespace platform::testing {
 namespace {

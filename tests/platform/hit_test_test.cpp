@@ -3,8 +3,8 @@
 #include <optional>
 #include <ostream>
 
-#include "headless_fixture.h"
-#include "param_name.h"
+#include "tests/platform/headless_fixture.h"
+#include "tests/support/param_name.h"
 
 namespace platform::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/image_runs.h"
 #include "platform/gfx/painter.h"
-#include "param_name.h"
+#include "tests/support/param_name.h"
 
 namespace platform {
 namespace {

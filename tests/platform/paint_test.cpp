@@ -2,8 +2,8 @@
 // how pictures and lines land on the surface.
 #include <functional>
 
-#include "headless_fixture.h"
-#include "param_name.h"
+#include "tests/platform/headless_fixture.h"
+#include "tests/support/param_name.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/label.h"
 

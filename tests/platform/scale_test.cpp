@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "mouse_log.h"
+#include "tests/platform/mouse_log.h"
 #include "platform/gui/form.h"
 #include "platform/testing/headless.h"
 #include "platform/gui/picture.h"

@@ -1,6 +1,6 @@
 // Timers under a stepped clock, and the loop that runs them.
-#include "headless_fixture.h"
-#include "param_name.h"
+#include "tests/platform/headless_fixture.h"
+#include "tests/support/param_name.h"
 #include "platform/gui/timer.h"
 
 namespace platform::testing {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "tests/harness/display_failure.h"
 #include "tests/harness/private_xvfb.h"
 #include "tests/harness/process.h"

@@ -6,11 +6,11 @@
 #include <random>
 #include <vector>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "tests/harness/headless_program.h"
-#include "input_script.h"
-#include "invariants.h"
-#include "scripted_player.h"
+#include "tests/fuzz/input_script.h"
+#include "tests/fuzz/invariants.h"
+#include "tests/fuzz/scripted_player.h"
 #include "ui/unit1.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "platform/gui/application.h"
 #include "tests/harness/drag_path.h"
 #include "ui/forms.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "tests/harness/headless_program.h"
-#include "input_script.h"
-#include "invariants.h"
-#include "scripted_player.h"
+#include "tests/fuzz/input_script.h"
+#include "tests/fuzz/invariants.h"
+#include "tests/fuzz/scripted_player.h"
 
 namespace {
 

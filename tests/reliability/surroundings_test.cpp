@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "tests/harness/display_failure.h"
 #include "tests/harness/process.h"
 

@@ -1,6 +1,6 @@
 // Tiles stay within a hand's reach wherever the child leaves them.
-#include "../ui/program_fixture.h"
-#include "param_name.h"
+#include "tests/ui/program_fixture.h"
+#include "tests/support/param_name.h"
 
 namespace ui::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "tools/nearest_scale.h"
 
 namespace {

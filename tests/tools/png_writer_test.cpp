@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "tools/png_writer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The board as a child sees it: pixels read back from the headless windows.
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "pictures/pictures.h"
-#include "program_fixture.h"
+#include "tests/ui/program_fixture.h"
 
 namespace ui::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board_facts.h"
+#include "tests/support/board_facts.h"
 #include "game/board.h"
 #include "tests/harness/headless_program.h"
 #include "ui/unit1.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board_facts.h"
-#include "param_name.h"
+#include "tests/support/board_facts.h"
+#include "tests/support/param_name.h"
 #include "pictures/pictures.h"
 #include "platform/gui/button.h"
 #include "platform/gui/edit.h"

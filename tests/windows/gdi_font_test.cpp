@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "platform/gfx/font.h"
 #include "ui/fonts.h"
 

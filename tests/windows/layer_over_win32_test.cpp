@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "backend_scene.h"
-#include "mouse_log.h"
+#include "tests/platform/backend_scene.h"
+#include "tests/platform/mouse_log.h"
 #include "platform/gui/application.h"
 #include "platform/backends/win32/win32_backend.h"
 #include "platform/gui/form.h"

@@ -2,7 +2,7 @@
 // translations the Win32 backend makes with no window involved.
 #include <gtest/gtest.h>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "platform/backends/win32/win32_dpi.h"
 #include "platform/backends/win32/win32_mouse.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "param_name.h"
+#include "tests/support/param_name.h"
 #include "tests/e2e/board_player.h"
 
 namespace e2e {

@@ -50,7 +50,7 @@ void Surface::DrawSized(const pictures::Bitmap& picture, int x, int y, int size)
         std::uint32_t* line = Row(row);
         for (int column = r.x; column < r.x + r.width; ++column) {
             const std::uint32_t pixel = picture.at((column - x) * picture.width / size, (row - y) * picture.height / size);
-            if (pixel >> 24 == 0xFF) line[column] = pixel;
+            if (pixel >> 24 == 0xFF) line[column] = CanvasOrder(pixel);
         }
     }
 }
@@ -67,7 +67,7 @@ void Surface::Draw(const pictures::Bitmap& picture, int x, int y, int scale) {
             const std::uint32_t pixel = picture.at(column, row);
             if (pixel >> 24 != 0xFF) continue;
             const int left = std::max(x + column * scale, r.x), right = std::min(x + (column + 1) * scale, r.x + r.width);
-            if (left < right) std::fill(line + left, line + right, pixel);
+            if (left < right) std::fill(line + left, line + right, CanvasOrder(pixel));
         }
         RepeatRow(first, std::min(top + scale, r.y + r.height) - first, r.x, r.width);
     }

@@ -13,8 +13,12 @@ struct Rect {
     int x, y, width, height;
 };
 
+// 0xAARRGGBB as the surface holds it: the bytes R, G, B, A of a canvas.
+constexpr std::uint32_t CanvasOrder(std::uint32_t argb) {
+    return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+}
 // 0xRRGGBB as the surface holds it, opaque.
-constexpr std::uint32_t Colour(std::uint32_t rgb) { return pictures::InScreenOrder(0xFF000000u | rgb); }
+constexpr std::uint32_t Colour(std::uint32_t rgb) { return CanvasOrder(0xFF000000u | rgb); }
 
 class Surface {
 public:

@@ -1,0 +1,3 @@
+#include <wayland-client.h>
+#import <AppKit/AppKit.h>
+#include <Cocoa/Cocoa.h>
