@@ -42,6 +42,12 @@ public:
     virtual void setWindowClass(const std::string& windowClass) = 0;
     // The program's name where the window system shows one apart from window titles.
     virtual void setApplicationName(const std::string& utf8) = 0;
+    // Claims the window class `id` on this display, or in this session, for as long as the
+    // program runs: false when another program holds it. True where nothing can tell.
+    virtual bool claimInstance(const std::string& /*id*/) { return true; }
+    // Brings the main window of the other program that holds `id` to the front, where the
+    // window system lets a program ask for that.
+    virtual void activateOtherInstance(const std::string& /*id*/) {}
 
     // Creates a hidden window with its client area at `client`; returns its handle.
     virtual int createWindow(const std::string& caption, Rect client, BorderStyle style) = 0;

@@ -19,7 +19,16 @@ void Application::setTitle(std::string utf8) {
     setProgramName(std::move(utf8));
 }
 
-void Application::setWindowClass(const std::string& windowClass) { backend_->setWindowClass(windowClass); }
+void Application::setWindowClass(const std::string& windowClass) {
+    windowClass_ = windowClass;
+    backend_->setWindowClass(windowClass);
+}
+
+bool Application::becomeOnlyInstance() {
+    if (backend_->claimInstance(windowClass_)) return true;
+    backend_->activateOtherInstance(windowClass_);
+    return false;
+}
 
 const Clock& Application::clock() const { return backend_->clock(); }
 

@@ -43,6 +43,11 @@ public:
     // first form is created.
     void setWindowClass(const std::string& windowClass);
 
+    // Whether this is the only program of its window class on the display: a second start
+    // (a child who double-clicks again while the first is slow to come up) brings the
+    // first program's main window to the front instead, and should then end.
+    bool becomeOnlyInstance();
+
     // The first form created, or null before that.
     Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<Form*>& forms() const { return forms_; }
@@ -103,6 +108,7 @@ private:
     void raise(Form& form);
 
     std::unique_ptr<Backend> backend_;
+    std::string windowClass_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // shown forms, bottom first
     std::vector<Timer*> timers_;

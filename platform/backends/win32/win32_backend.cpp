@@ -7,7 +7,9 @@
 
 #include "platform/base/messages.h"
 #include "platform/backends/win32/win32_dpi.h"
+#include "platform/backends/win32/win32_instance.h"
 #include "platform/backends/win32/win32_mouse.h"
+#include "platform/backends/win32/win32_text.h"
 
 namespace platform {
 
@@ -39,10 +41,12 @@ void registerClass() {
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        printMessage("Cannot register the window class");
-        std::exit(1);
-    }
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        failAndExit("Cannot register the window class");
+}
+
+void showWin32Alert(const std::string& title, const std::string& text) {
+    MessageBoxW(nullptr, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 Event windowEvent(EventType type, int window) {
@@ -58,6 +62,8 @@ Event windowEvent(EventType type, int window) {
 // covers a program linked without it, and fails harmlessly otherwise.
 Win32Backend::Win32Backend() {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // A program started from the Start menu has no stderr anyone reads.
+    setAlertShower(showWin32Alert);
     registerClass();
 }
 
@@ -76,6 +82,11 @@ Win32Window* Win32Backend::firstWindow() const {
         }
     return nullptr;
 }
+
+bool Win32Backend::claimInstance(const std::string& id) { return claimSessionInstance(id); }
+
+// Every window of the layer has one class; the other program's main one is owned by none.
+void Win32Backend::activateOtherInstance(const std::string&) { win32::activateOtherInstance(kWindowClass); }
 
 int Win32Backend::preferredScale() const {
     const Win32Window* first = firstWindow();
@@ -108,10 +119,7 @@ HWND Win32Backend::made(int window) const {
     if (shown.hwnd()) return shown.hwnd();
     const int owner = shown.owner();
     shown.make(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
-    if (!shown.hwnd()) {
-        printMessage("Cannot create a window");
-        std::exit(1);
-    }
+    if (!shown.hwnd()) failAndExit("Cannot create a window");
     // Windows it owns may have been shown before it.
     for (const auto& [handle, other] : windows_)
         if (other && other->owner() == window && other->hwnd()) other->setOwner(window, shown.hwnd());

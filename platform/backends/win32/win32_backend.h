@@ -32,6 +32,8 @@ public:
     // Windows groups a program's windows by the program itself.
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
+    bool claimInstance(const std::string& id) override;
+    void activateOtherInstance(const std::string& id) override;
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
     void destroyWindow(int window) override;
     void setCaption(int window, const std::string& utf8) override { windows_[window]->setCaption(utf8); }
