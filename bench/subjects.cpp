@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bench/floor/floor_board.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/gui/application.h"
 #include "platform/testing/headless.h"
 #include "tests/harness/drag_path.h"
@@ -138,7 +139,7 @@ private:
         throw std::runtime_error("the board's SDL window is not there");
     }
 
-    platform::Application app_;
+    platform::Application app_{platform::makeSdlBackend()};
     ui::Forms forms_{app_};
     Uint32 window_ = 0;
 };

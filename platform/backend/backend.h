@@ -1,13 +1,12 @@
 // The seam between the layer and a window system. One implementation per folder of
-// platform/backends/: over SDL, over Win32, with no display at all (headless), and in a
-// web page.
+// platform/backends/, each made by a factory of its own name; platform/system names the
+// one a program is built for. CONTRIBUTING.md, "Adding a backend", says how to write one.
 // Text has a seam of its own, the font engine (gfx/font.h). Windows are named by
 // the handles createWindow returns; every method given a handle that names no live
 // window stops the program (WindowTable). Positions and sizes are those of the client
 // area on the screen, in the screen's own pixels. Internal to platform/.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,7 +50,8 @@ public:
 
     // Creates a hidden window with its client area at `client`; returns its handle.
     virtual int createWindow(const std::string& caption, Rect client, BorderStyle style) = 0;
-    // Destroys the window; its handle names nothing afterwards.
+    // Destroys the window; its handle names nothing afterwards and is never given again.
+    // An event queued for it before may still come, and the application drops it.
     virtual void destroyWindow(int window) = 0;
 
     // Sets the title bar's text.
@@ -82,9 +82,5 @@ public:
     // don't wait). Nothing when the time ran out.
     virtual std::optional<Event> waitEvent(Millis timeout) = 0;
 };
-
-// The window system of this build: SDL on the Linux desktop, Win32 on Windows, the page
-// in a web build.
-std::unique_ptr<Backend> makeSystemBackend();
 
 }  // namespace platform

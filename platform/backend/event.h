@@ -15,8 +15,8 @@ enum class EventType {
     CloseBox,      // the user asked to close the window
     Expose,        // part of the window was uncovered; no rectangle is known
     FrameChanged,  // the window was moved or its frame became known
-    ScaleChanged,  // the screen asks for another scale (preferredScale()), as a web page
-                   // does when it is turned or zoomed; the desktop never sends it
+    ScaleChanged,  // the screen asks for another scale (preferredScale()): a page turned
+                   // or zoomed, a window moved to a screen of another density
     Quit,          // the session is ending
 };
 

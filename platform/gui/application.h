@@ -1,6 +1,6 @@
 // The application object: title, window class, the forms and timers, and the one
-// event loop, over the window system of the build (SDL on the desktop, the page in a
-// web build) or any other backend.
+// event loop, over the backend the program was built for (platform/system) or any
+// other one it is given.
 //
 //     platform::Application app;                 // without a display: one line, status 1
 //     app.setWindowClass("io.github.example");   // before the first form

@@ -9,6 +9,7 @@
 
 #include "tests/platform/backend_scene.h"
 #include "tests/platform/mouse_log.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/gui/label.h"
@@ -21,7 +22,7 @@ namespace {
 
 TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Application app;
+    Application app(makeSdlBackend());
     app.setWindowClass("io.github.piyopoko.test");
     testing::TickingBoard board(app);
     board.onTick = [&](int) {
@@ -66,7 +67,7 @@ void pushMotion(Uint32 window, Point at) {
 // relative to it. The tile must still follow the pointer's place on the screen.
 TEST(SdlSmoke, DragReportedAtAnotherWindowReachesTheCapturingControl) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Application app;
+    Application app(makeSdlBackend());
     Form main(app), other(app);
     testing::placeForm(main, "main", {200, 100, 464, 281}).show();
     testing::placeForm(other, "other", {20, 300, 160, 160}).show();
@@ -96,7 +97,7 @@ void openWindowWithoutDisplay(const char* driver) {
         setenv("SDL_VIDEODRIVER", driver, 1);
     else
         unsetenv("SDL_VIDEODRIVER");
-    Application app;
+    Application app(makeSdlBackend());
     Form form(app);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/board_facts.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/gui/application.h"
 #include "tests/harness/drag_path.h"
 #include "ui/forms.h"
@@ -52,7 +53,7 @@ void Drag(Uint32 board, int x, int y, int left, int top) {
 
 TEST(Offscreen, TheGamePlaysAndEndsWhenItsWindowIsClosed) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    platform::Application app;
+    platform::Application app(platform::makeSdlBackend());
     ui::Forms forms(app);
     ui::Form1->show();
     app.processMessages();

@@ -1,7 +1,8 @@
-// The Win32 backend against each promise of backend.h, with real windows (under Wine in
-// `make test`, on a bare X server: windows go exactly where they are put). Messages are
-// sent as Windows would send them; what comes out is read from the backend's events and
-// from the windows themselves.
+// The Win32 backend against the promises of backend.h that only the windows themselves
+// show, with real windows (under Wine in `make test`, on a bare X server: windows go
+// exactly where they are put); what the seam alone shows, every backend's contract test
+// checks (tests/backend/). Messages are sent as Windows would send them; what comes out is
+// read from the backend's events and from the windows themselves.
 #include <gtest/gtest.h>
 
 #include <vector>

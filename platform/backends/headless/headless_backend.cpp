@@ -22,4 +22,6 @@ std::optional<Event> HeadlessBackend::waitEvent(Millis timeout) {
     return std::nullopt;
 }
 
+std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(1); }
+
 }  // namespace platform

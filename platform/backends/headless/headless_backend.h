@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -67,5 +68,9 @@ private:
     WindowTable<Window> windows_;
     std::deque<Event> queue_;
 };
+
+// At scale 1, through the seam alone; the headless driver makes its own, to push events
+// and step the clock.
+std::unique_ptr<Backend> makeHeadlessBackend();
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 // The backend over SDL2: software windows whose surfaces we fill ourselves.
+#include "platform/backends/sdl/sdl_backend.h"
+
 #include <SDL.h>
 
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/window_table.h"
 #include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_events.h"
@@ -234,6 +235,6 @@ std::optional<Event> SdlBackend::waitEvent(Millis timeout) {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "platform/backends/web/web_backend.h"
 #include "platform/backend/window_table.h"
 #include "platform/backends/web/web_records.h"
 
@@ -180,6 +180,6 @@ std::optional<Event> WebBackend::takeEvent() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> makeWebBackend() { return std::make_unique<WebBackend>(); }
 
 }  // namespace platform

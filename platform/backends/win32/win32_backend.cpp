@@ -268,6 +268,6 @@ void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, c
 
 }  // namespace win32
 
-std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<win32::Win32Backend>(); }
+std::unique_ptr<Backend> makeWin32Backend() { return std::make_unique<win32::Win32Backend>(); }
 
 }  // namespace platform

@@ -83,3 +83,9 @@ private:
 };
 
 }  // namespace platform::win32
+
+namespace platform {
+
+std::unique_ptr<Backend> makeWin32Backend();
+
+}  // namespace platform
