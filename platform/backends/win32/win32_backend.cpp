@@ -45,13 +45,6 @@ void registerClass() {
     }
 }
 
-Event windowEvent(EventType type, int window) {
-    Event event;
-    event.type = type;
-    event.window = window;
-    return event;
-}
-
 }  // namespace
 
 // The manifest makes the process per-monitor aware before any code runs; asking again
@@ -176,7 +169,7 @@ void Win32Backend::pumpMessages() {
         foundNothing_ = !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
         if (foundNothing_) return;
         if (message.message == WM_QUIT) {
-            push(windowEvent(EventType::Quit, -1));
+            push(makeWindowEvent(EventType::Quit));
             return;
         }
         TranslateMessage(&message);
@@ -193,7 +186,7 @@ int Win32Backend::handleOf(HWND hwnd) const {
 void Win32Backend::pushFrame(int window) {
     Win32Window& moved = *windows_[window];
     if (!IsWindowVisible(moved.hwnd()) || IsIconic(moved.hwnd())) return;
-    Event event = windowEvent(EventType::FrameChanged, window);
+    Event event = makeWindowEvent(EventType::FrameChanged, window);
     event.client = moved.clientRect();
     event.frame = moved.frame();
     push(event);
@@ -205,7 +198,7 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_PAINT: windows_[window]->paint(); return 0;
     case WM_ERASEBKGND: return 1;  // the DIB covers all of it
-    case WM_CLOSE: push(windowEvent(EventType::CloseBox, window)); return 0;
+    case WM_CLOSE: push(makeWindowEvent(EventType::CloseBox, window)); return 0;
     case WM_MOVE:
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
@@ -214,7 +207,7 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ENDSESSION:
-        if (wParam) push(windowEvent(EventType::Quit, -1));
+        if (wParam) push(makeWindowEvent(EventType::Quit));
         return 0;
     default:
         if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
@@ -254,7 +247,7 @@ void Win32Backend::onCaptureLost(HWND next) {
 // before the moves this brings, so that it reads their sizes at the new scale; where the
 // scale changes, it then sets every window's size, and this one keeps the place proposed.
 void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed) {
-    push(windowEvent(EventType::ScaleChanged, handle));
+    push(makeWindowEvent(EventType::ScaleChanged, handle));
     window.moveForDpi(dpi, proposed);
 }
 
