@@ -17,6 +17,8 @@ enum class EventType {
     FrameChanged,  // the window was moved or its frame became known
     ScaleChanged,  // the screen asks for another scale (preferredScale()): a page turned
                    // or zoomed, a window moved to a screen of another density
+    CaptureLost,   // the window system took the mouse capture away during a drag (another
+                   // window took it, the browser cancelled the pointer)
     Quit,          // the session is ending
 };
 
@@ -51,10 +53,5 @@ constexpr Event makeMouseEvent(EventType type, Point screen, MouseButton button,
     event.shift = shift;
     return event;
 }
-
-// Where a backend ends a drag the window system took away (another window took the
-// capture, the browser cancelled the pointer): a move there and a release of the held
-// button, so far outside every window that whatever was dragged goes home.
-inline constexpr Point kLostDragPoint{-1000000, -1000000};
 
 }  // namespace platform

@@ -95,6 +95,7 @@ void Application::dispatch(const Event& event) {
     case EventType::MouseDown:
     case EventType::MouseMove:
     case EventType::MouseUp: dispatchMouse(event); return;
+    case EventType::CaptureLost: captureLost(); return;
     case EventType::Quit: terminate(); return;
     // Before the first form is shown there is nothing to change: it settles then.
     case EventType::ScaleChanged:

@@ -87,6 +87,7 @@ private:
     void dispatch(const Event& event);
     void dispatchMouse(const Event& event);
     void deliverMouse(Control& control, const Event& event, Point screen);
+    void captureLost();
     void startCapture(Control& control);
     void endCapture();
     void fireDueTimers();

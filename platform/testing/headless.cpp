@@ -42,6 +42,8 @@ void Headless::changeScale(int scale) {
     send(makeWindowEvent(EventType::ScaleChanged));
 }
 
+void Headless::loseCapture() { send(makeWindowEvent(EventType::CaptureLost)); }
+
 void Headless::send(const Event& event) {
     backend_.push(event);
     app_.processMessages();

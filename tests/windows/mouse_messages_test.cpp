@@ -54,18 +54,5 @@ TEST(MouseMessages, ExtraButtonsAndTheWheelAreNotTheLayers) {
     EXPECT_FALSE(mouseEvent(WM_MOUSEWHEEL, 0, {}, false));
 }
 
-TEST(MouseMessages, ALostDragEndsAsAReleaseOfItsButtonOutsideEveryWindow) {
-    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
-        const Event move = lostDragMove(button), release = lostDragRelease(button);
-        EXPECT_EQ(move.type, EventType::MouseMove);
-        EXPECT_TRUE(move.shift.has(heldFlag(button)));  // still the drag until the release
-        EXPECT_EQ(release.type, EventType::MouseUp);
-        EXPECT_EQ(release.button, button);
-        EXPECT_FALSE(release.shift.has(heldFlag(button)));
-        EXPECT_LT(release.position.x, -100000);
-        EXPECT_LT(release.position.y, -100000);
-    }
-}
-
 }  // namespace
 }  // namespace platform::win32

@@ -166,6 +166,7 @@ std::optional<Event> eventOf(const web::EventRecord& record) {
     case web::RecordType::MouseUp: return mouse(EventType::MouseUp);
     case web::RecordType::CloseBox: return makeWindowEvent(EventType::CloseBox, record.window);
     case web::RecordType::ScaleChanged: return makeWindowEvent(EventType::ScaleChanged);
+    case web::RecordType::CaptureLost: return makeWindowEvent(EventType::CaptureLost);
     }
     return std::nullopt;
 }

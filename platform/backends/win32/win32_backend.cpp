@@ -226,20 +226,17 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const bool altHeld = GetKeyState(VK_MENU) < 0;
     const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
     if (!event) return;
-    if (event->type == EventType::MouseDown) {
-        pressed_ = hwnd;
-        pressedButton_ = event->button;
-    }
+    if (event->type == EventType::MouseDown) pressed_ = hwnd;
     push(*event);
 }
 
 // Another window took the capture while a drag lasted (a message box, the task switcher,
-// a window of another program): the drag ends far away, as a release outside every window.
+// a window of another program). Capture we give up ourselves, or pass to the window that
+// holds it already, is no news.
 void Win32Backend::onCaptureLost(HWND next) {
     if (!capturing_ || next == capturing_) return;
     capturing_ = nullptr;
-    push(lostDragMove(pressedButton_));
-    push(lostDragRelease(pressedButton_));
+    push(makeWindowEvent(EventType::CaptureLost));
 }
 
 // Windows proposes where the window goes at the new density, its size the one asked for
