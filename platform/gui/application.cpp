@@ -62,7 +62,7 @@ Form* Application::formAt(Point screen) const {
     return nullptr;
 }
 
-void Application::settleScale() {
+void Application::settleScale(LayerKey) {
     if (scaleSettled_) return;
     scaleSettled_ = true;
     setScale(fittingScale());
