@@ -76,6 +76,8 @@ public:
     virtual void present(int window, const Image& surface, std::span<const Rect> rects) = 0;
 
     // Starts or ends the window system's mouse capture, so moves outside the windows arrive.
+    // Should the window system take it away before it ends, the backend reports
+    // CaptureLost, once; how the drag ends is the application's.
     virtual void captureMouse(bool on) = 0;
 
     // The next event, waiting at most `timeout` ms on clock() (-1: until one comes, 0:

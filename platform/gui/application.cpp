@@ -71,7 +71,7 @@ Form* Application::formAt(Point screen) const {
     return nullptr;
 }
 
-void Application::settleScale() {
+void Application::settleScale(LayerKey) {
     if (scaleSettled_) return;
     scaleSettled_ = true;
     setScale(fittingScale());
@@ -104,6 +104,7 @@ void Application::dispatch(const Event& event) {
     case EventType::MouseDown:
     case EventType::MouseMove:
     case EventType::MouseUp: dispatchMouse(event); return;
+    case EventType::CaptureLost: captureLost(); return;
     case EventType::Quit: terminate(); return;
     // Before the first form is shown there is nothing to change: it settles then.
     case EventType::ScaleChanged:

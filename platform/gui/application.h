@@ -72,15 +72,17 @@ public:
     // Screen pixels per layout pixel each way: 1, or more on a high-density screen.
     // Settled as the first form is shown, from what the display asks for and what fits
     // on the screen; settled anew only when the display asks for another (ScaleChanged:
-    // a web page turned or zoomed), never on the desktop.
+    // a web page turned or zoomed, a window moved to a monitor of another density on
+    // Windows), never on X11.
     int scale() const { return scale_; }
-    void settleScale();
 
     // For the layer's own classes: the window system, and what they tell the application.
     Backend& backend(LayerKey) { return *backend_; }
     void formCreated(Form& form, LayerKey);
     void formDestroyed(Form& form, LayerKey);
     void formShownOrHidden(Form& form, LayerKey);
+    // Before a form is first shown: the scale, once.
+    void settleScale(LayerKey);
     // As the close box does: ends the loop for the main form, hides any other.
     void closeRequested(Form& form, LayerKey);
     void controlDestroyed(Control& control, LayerKey);
@@ -92,6 +94,7 @@ private:
     void dispatch(const Event& event);
     void dispatchMouse(const Event& event);
     void deliverMouse(Control& control, const Event& event, Point screen);
+    void captureLost();
     void startCapture(Control& control);
     void endCapture();
     void fireDueTimers();

@@ -188,7 +188,7 @@ void Form::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     if (visible) {
-        app_.settleScale();
+        app_.settleScale({});
         applyFrame(app_.backend({}).show(id_));
         if (surface_.width() != clientWidth_ * scale_ || surface_.height() != clientHeight_ * scale_) renewSurface();
         invalidate();

@@ -45,6 +45,9 @@ public:
     void expose(Form& form);
     // The display asks for another scale, as a web page turned or zoomed does.
     void changeScale(int scale);
+    // The window system takes the mouse capture away, as another window taking it or
+    // the browser cancelling the pointer does. The buttons stay held.
+    void loseCapture();
 
     // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
     // the way in time order, the one due at the end included.

@@ -123,8 +123,10 @@ TEST_P(BackendContract, CaptureStartsAndEndsWithNoEventOfItsOwn) {
     drain();
     backend.captureMouse(true);
     backend.captureMouse(false);
-    for (const Event& event : drain())
+    for (const Event& event : drain()) {
         EXPECT_NE(event.type, EventType::MouseUp) << "no button was pressed to be released";
+        EXPECT_NE(event.type, EventType::CaptureLost) << "the layer ended it itself";
+    }
 }
 
 TEST_P(BackendContract, TheDisplaysAnswersAreOnesTheLayerCanUse) {

@@ -3,12 +3,12 @@
 namespace platform {
 
 void HeadlessBackend::setOwner(int window, int owner) {
-    windows_[window];
-    if (owner >= 0) windows_[owner];
+    windows_.check(window);
+    if (owner >= 0) windows_.check(owner);
 }
 
 FrameInsets HeadlessBackend::show(int window) {
-    windows_[window];
+    windows_.check(window);
     return frame_;
 }
 

@@ -39,14 +39,14 @@ public:
     void setApplicationName(const std::string&) override {}
     int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }
     void destroyWindow(int window) override { windows_.remove(window); }
-    void setCaption(int window, const std::string&) override { windows_[window]; }
-    void setClientRect(int window, Rect) override { windows_[window]; }
-    void setBorderStyle(int window, BorderStyle) override { windows_[window]; }
-    void setIcon(int window, const Image&) override { windows_[window]; }
+    void setCaption(int window, const std::string&) override { windows_.check(window); }
+    void setClientRect(int window, Rect) override { windows_.check(window); }
+    void setBorderStyle(int window, BorderStyle) override { windows_.check(window); }
+    void setIcon(int window, const Image&) override { windows_.check(window); }
     void setOwner(int window, int owner) override;
     FrameInsets show(int window) override;
-    void hide(int window) override { windows_[window]; }
-    void raise(int window) override { windows_[window]; }
+    void hide(int window) override { windows_.check(window); }
+    void raise(int window) override { windows_.check(window); }
     void present(int window, const Image&, std::span<const Rect> rects) override {
         windows_[window].lastPresent.assign(rects.begin(), rects.end());
         ++windows_[window].presents;

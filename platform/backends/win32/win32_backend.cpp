@@ -49,13 +49,6 @@ void showWin32Alert(const std::string& title, const std::string& text) {
     MessageBoxW(nullptr, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
-Event windowEvent(EventType type, int window) {
-    Event event;
-    event.type = type;
-    event.window = window;
-    return event;
-}
-
 }  // namespace
 
 // The manifest makes the process per-monitor aware before any code runs; asking again
@@ -184,7 +177,7 @@ void Win32Backend::pumpMessages() {
         foundNothing_ = !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
         if (foundNothing_) return;
         if (message.message == WM_QUIT) {
-            push(windowEvent(EventType::Quit, -1));
+            push(makeWindowEvent(EventType::Quit));
             return;
         }
         TranslateMessage(&message);
@@ -201,7 +194,7 @@ int Win32Backend::handleOf(HWND hwnd) const {
 void Win32Backend::pushFrame(int window) {
     Win32Window& moved = *windows_[window];
     if (!IsWindowVisible(moved.hwnd()) || IsIconic(moved.hwnd())) return;
-    Event event = windowEvent(EventType::FrameChanged, window);
+    Event event = makeWindowEvent(EventType::FrameChanged, window);
     event.client = moved.clientRect();
     event.frame = moved.frame();
     push(event);
@@ -213,7 +206,7 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_PAINT: windows_[window]->paint(); return 0;
     case WM_ERASEBKGND: return 1;  // the DIB covers all of it
-    case WM_CLOSE: push(windowEvent(EventType::CloseBox, window)); return 0;
+    case WM_CLOSE: push(makeWindowEvent(EventType::CloseBox, window)); return 0;
     case WM_MOVE:
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
@@ -222,7 +215,7 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ENDSESSION:
-        if (wParam) push(windowEvent(EventType::Quit, -1));
+        if (wParam) push(makeWindowEvent(EventType::Quit));
         return 0;
     default:
         if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
@@ -241,20 +234,17 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const bool altHeld = GetKeyState(VK_MENU) < 0;
     const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
     if (!event) return;
-    if (event->type == EventType::MouseDown) {
-        pressed_ = hwnd;
-        pressedButton_ = event->button;
-    }
+    if (event->type == EventType::MouseDown) pressed_ = hwnd;
     push(*event);
 }
 
 // Another window took the capture while a drag lasted (a message box, the task switcher,
-// a window of another program): the drag ends far away, as a release outside every window.
+// a window of another program). Capture we give up ourselves, or pass to the window that
+// holds it already, is no news.
 void Win32Backend::onCaptureLost(HWND next) {
     if (!capturing_ || next == capturing_) return;
     capturing_ = nullptr;
-    push(lostDragMove(pressedButton_));
-    push(lostDragRelease(pressedButton_));
+    push(makeWindowEvent(EventType::CaptureLost));
 }
 
 // Windows proposes where the window goes at the new density, its size the one asked for
@@ -262,7 +252,7 @@ void Win32Backend::onCaptureLost(HWND next) {
 // before the moves this brings, so that it reads their sizes at the new scale; where the
 // scale changes, it then sets every window's size, and this one keeps the place proposed.
 void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed) {
-    push(windowEvent(EventType::ScaleChanged, handle));
+    push(makeWindowEvent(EventType::ScaleChanged, handle));
     window.moveForDpi(dpi, proposed);
 }
 

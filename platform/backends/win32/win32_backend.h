@@ -77,7 +77,6 @@ private:
     mutable WindowTable<std::unique_ptr<Win32Window>> windows_;
     std::deque<Event> queue_;
     HWND pressed_ = nullptr;   // the window the last press went down on
-    MouseButton pressedButton_ = MouseButton::Left;  // and its button
     HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
     bool foundNothing_ = false;  // the last look at the messages found none
 };

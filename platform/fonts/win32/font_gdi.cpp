@@ -13,6 +13,7 @@
 #include "platform/fonts/win32/gdi_face.h"
 #include "platform/gfx/blank_font.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/font_text.h"
 #include "platform/base/messages.h"
 
 namespace platform {
@@ -24,13 +25,7 @@ std::vector<FontAlias>& aliases() {
     return table;
 }
 
-std::wstring toWide(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), static_cast<int>(out.size()));
-    return out;
-}
+std::wstring toWide(std::string_view utf8) { return encodeUtf16<wchar_t>(utf8); }
 
 std::string toUtf8(const std::wstring& wide) {
     if (wide.empty()) return {};
