@@ -302,7 +302,10 @@ TEST_F(Win32BackendTest, WaitingWithNoTimeLeftReturnsAtOnceAndAMessageWakesAWait
     EXPECT_FALSE(backend.waitEvent(0));
     EXPECT_TRUE(backend.eventsCanArrive());
     PostMessageW(hwnd, WM_LBUTTONUP, 0, at(1, 1));
-    const std::optional<Event> event = backend.waitEvent(-1);
+    // The window manager may still be answering the show: its move comes first then.
+    std::optional<Event> event;
+    do event = backend.waitEvent(-1);
+    while (event && (event->type == EventType::FrameChanged || event->type == EventType::Expose));
     ASSERT_TRUE(event);
     EXPECT_EQ(event->type, EventType::MouseUp);
 }
