@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/gui/application.h"
+#include "platform/gui/control.h"
 #include "platform/backend/backend.h"
 #include "platform/base/scaling.h"
 
@@ -23,12 +24,12 @@ void Form::setTop(int top) {
 
 void Form::setWidth(int width) {
     outerWidthAsked_ = width;
-    resizeClient(clientFromOuter(width, frame_.left + frame_.right), clientHeight_);
+    resizeClient(fittedClientWidth(), clientHeight_);
 }
 
 void Form::setHeight(int height) {
     outerHeightAsked_ = height;
-    resizeClient(clientWidth_, clientFromOuter(height, frame_.top + frame_.bottom));
+    resizeClient(clientWidth_, fittedClientHeight());
 }
 
 void Form::setClientWidth(int width) {
@@ -41,14 +42,15 @@ void Form::setClientHeight(int height) {
     resizeClient(clientWidth_, height);
 }
 
-void Form::resizeClient(int width, int height) {
+bool Form::resizeClient(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (width == clientWidth_ && height == clientHeight_) return;
+    if (width == clientWidth_ && height == clientHeight_) return false;
     clientWidth_ = width;
     clientHeight_ = height;
     renewSurface();
     moveWindow();
+    return true;
 }
 
 void Form::moveWindow() { app_.backend({}).setClientRect(id_, screenClientRect()); }
@@ -69,6 +71,28 @@ Point Form::clientPoint(Point screen) const { return floorDiv(screen - clientOri
 // pixels that are left.
 int Form::clientFromOuter(int outer, int frame) const { return floorDiv(outer * scale_ - frame, scale_); }
 
+// Where the outer size was asked, the client gets what the frame leaves of it, but never
+// less than its controls reach: a frame larger than the outer size allows for them (one
+// drawn at 125 % around a layout still at scale 1, a tall title bar) grows the window
+// instead of cutting them. Hidden controls count too, so that one shown later is whole.
+int Form::fittedClientWidth() const {
+    if (!outerWidthAsked_) return clientWidth_;
+    return std::max(clientFromOuter(outerWidthAsked_, frame_.left + frame_.right), controlsReach().x);
+}
+
+int Form::fittedClientHeight() const {
+    if (!outerHeightAsked_) return clientHeight_;
+    return std::max(clientFromOuter(outerHeightAsked_, frame_.top + frame_.bottom), controlsReach().y);
+}
+
+// The client point every control lies above and left of.
+Point Form::controlsReach() const {
+    Point reach;
+    for (const Control* control : controls_)
+        reach = {std::max(reach.x, control->bounds().right()), std::max(reach.y, control->bounds().bottom())};
+    return reach;
+}
+
 // The frame is taken to grow with the scale, as a window manager drawing at the new
 // scale would draw it, until the window system tells otherwise (show, FrameChanged).
 void Form::setScale(int scale) {
@@ -76,23 +100,18 @@ void Form::setScale(int scale) {
     frame_ = {frame_.left * scale / scale_, frame_.top * scale / scale_, frame_.right * scale / scale_,
               frame_.bottom * scale / scale_};
     scale_ = scale;
-    if (outerWidthAsked_) clientWidth_ = std::max(clientFromOuter(outerWidthAsked_, frame_.left + frame_.right), 1);
-    if (outerHeightAsked_) clientHeight_ = std::max(clientFromOuter(outerHeightAsked_, frame_.top + frame_.bottom), 1);
+    clientWidth_ = std::max(fittedClientWidth(), 1);
+    clientHeight_ = std::max(fittedClientHeight(), 1);
     renewSurface();
     moveWindow();
 }
 
 // The frame becomes known only once the window is mapped: keep the outer corner where it
-// was asked to be and, where the outer size was asked, shrink the client to fit it.
+// was asked to be and, where the outer size was asked, fit the client into it.
 void Form::applyFrame(FrameInsets frame) {
     if (frame == frame_) return;
     frame_ = frame;
-    const int width = outerWidthAsked_ ? clientFromOuter(outerWidthAsked_, frame.left + frame.right) : clientWidth_;
-    const int height = outerHeightAsked_ ? clientFromOuter(outerHeightAsked_, frame.top + frame.bottom) : clientHeight_;
-    if (width != clientWidth_ || height != clientHeight_)
-        resizeClient(width, height);
-    else
-        moveWindow();
+    if (!resizeClient(fittedClientWidth(), fittedClientHeight())) moveWindow();
 }
 
 // The window manager tells where it put the window, and its frame once it has one. A
