@@ -125,12 +125,10 @@ void Form::frameChanged(Rect client, FrameInsets frame, LayerKey) {
         clientHeight_ = height;
         renewSurface();
     }
-    const FrameInsets known = frame_;
-    frame_ = frame;
-    if (frame != known && (outerWidthAsked_ || outerHeightAsked_)) {
-        frame_ = known;
+    if (frame != frame_ && (outerWidthAsked_ || outerHeightAsked_))
         applyFrame(frame);
-    }
+    else
+        frame_ = frame;
 }
 
 }  // namespace platform
