@@ -23,11 +23,13 @@ struct ClientSize {
     int width, height;
 };
 
+enum class Told { AtShow, AfterShowing };  // as an X window manager tells a frame
+
 struct FrameCase {
     const char* name;
     int scale;
     platform::FrameInsets frame;  // in screen pixels
-    bool toldAfterShowing;        // as an X window manager tells it, once the window is mapped
+    Told told;
     ClientSize form2, form3;      // in layout pixels
 };
 
@@ -38,12 +40,12 @@ std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << 
 // scale 1, and at 225 % at scale 2, under a frame drawn at the density. Wine's frame
 // leaves room.
 const FrameCase kCases[] = {
-    {"windows_at_96_dpi", 1, {8, 31, 8, 8}, false, {153, 114}, {144, 157}},
-    {"windows_at_120_dpi", 1, {10, 38, 10, 10}, false, {153, 113}, {140, 153}},
-    {"windows_at_192_dpi", 2, {16, 62, 16, 16}, false, {153, 114}, {144, 157}},
-    {"windows_at_216_dpi", 2, {18, 70, 18, 18}, false, {153, 113}, {142, 153}},
-    {"wine_at_96_dpi", 1, {4, 23, 4, 4}, false, {159, 126}, {152, 169}},
-    {"a_tall_title_bar_told_after_showing", 1, {1, 60, 1, 1}, true, {165, 113}, {158, 153}},
+    {"windows_at_96_dpi", 1, {8, 31, 8, 8}, Told::AtShow, {153, 114}, {144, 157}},
+    {"windows_at_120_dpi", 1, {10, 38, 10, 10}, Told::AtShow, {153, 113}, {140, 153}},
+    {"windows_at_192_dpi", 2, {16, 62, 16, 16}, Told::AtShow, {153, 114}, {144, 157}},
+    {"windows_at_216_dpi", 2, {18, 70, 18, 18}, Told::AtShow, {153, 113}, {142, 153}},
+    {"wine_at_96_dpi", 1, {4, 23, 4, 4}, Told::AtShow, {159, 126}, {152, 169}},
+    {"a_tall_title_bar_told_after_showing", 1, {1, 60, 1, 1}, Told::AfterShowing, {165, 113}, {158, 153}},
 };
 
 class FeedbackWindowFit : public ::testing::TestWithParam<FrameCase> {};
@@ -51,7 +53,7 @@ class FeedbackWindowFit : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(FeedbackWindowFit, HoldsEveryControlWhole) {
     const FrameCase& c = GetParam();
     platform::Headless headless(c.scale);
-    if (!c.toldAfterShowing) headless.setFrame(c.frame);
+    if (c.told == Told::AtShow) headless.setFrame(c.frame);
     Forms forms(headless.app(), [] { return game::TimeOfDay{9, 30, 0, 0}; });
     const struct {
         platform::Form& form;
@@ -62,7 +64,7 @@ TEST_P(FeedbackWindowFit, HoldsEveryControlWhole) {
     for (const auto& [form, layout, client] : windows) {
         SCOPED_TRACE(layout.name);
         form.show();
-        if (c.toldAfterShowing) headless.reframe(form, c.frame);
+        if (c.told == Told::AfterShowing) headless.reframe(form, c.frame);
         headless.settle();
         const platform::Rect inside{0, 0, form.clientWidth(), form.clientHeight()};
         for (const platform::Control* control : form.controls())
