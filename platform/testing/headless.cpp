@@ -57,7 +57,20 @@ Millis Headless::now() const { return backend_.manualClock().now(); }
 
 void Headless::setFrame(FrameInsets frame) { backend_.setFrame(frame); }
 
+void Headless::reframe(Form& form, FrameInsets frame) {
+    Event event;
+    event.type = EventType::FrameChanged;
+    event.window = form.windowHandle({});
+    const int scale = form.scale();
+    event.client = {form.left() * scale + frame.left, form.top() * scale + frame.top, form.clientWidth() * scale,
+                    form.clientHeight() * scale};
+    event.frame = frame;
+    send(event);
+}
+
 void Headless::setScreen(Rect screen) { backend_.setScreen(screen); }
+
+Rect Headless::windowClientRect(const Form& form) const { return backend_.clientRect(form.windowHandle({})); }
 
 const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle({})); }
 

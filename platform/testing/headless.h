@@ -58,9 +58,14 @@ public:
 
     // The frame a pretend window manager puts around forms shown from now on.
     void setFrame(FrameInsets frame);
+    // The window manager frames a shown form anew and says so, as an X window manager
+    // does only once it has mapped the window; the outer corner stays where it is.
+    void reframe(Form& form, FrameInsets frame);
     // The screen the forms must fit on, in its own pixels; without one there is no limit.
     void setScreen(Rect screen);
 
+    // Where the form's window was last asked to put its client area, in screen pixels.
+    Rect windowClientRect(const Form& form) const;
     // What the form's last present copied to the screen, in the screen's own pixels.
     const std::vector<Rect>& lastPresent(const Form& form) const;
     // How many presents the form's window has had.

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -24,6 +25,8 @@ public:
     void setScreen(Rect screen) { screen_ = screen; }
     // What the display asks for from now on (a ScaleChanged event tells the application).
     void setPreferredScale(int scale) { scale_ = scale; }
+    // Where the window's client area was last asked to be.
+    Rect clientRect(int window) const { return windows_[window].client; }
     // The rectangles the window's last present copied to the screen.
     const std::vector<Rect>& lastPresent(int window) const { return windows_[window].lastPresent; }
     // How many presents the window has had.
@@ -37,10 +40,14 @@ public:
     void setScale(int) override {}
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
-    int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }
+    int createWindow(const std::string&, Rect client, BorderStyle) override {
+        Window window;
+        window.client = client;
+        return windows_.add(std::move(window));
+    }
     void destroyWindow(int window) override { windows_.remove(window); }
     void setCaption(int window, const std::string&) override { windows_.check(window); }
-    void setClientRect(int window, Rect) override { windows_.check(window); }
+    void setClientRect(int window, Rect client) override { windows_[window].client = client; }
     void setBorderStyle(int window, BorderStyle) override { windows_.check(window); }
     void setIcon(int window, const Image&) override { windows_.check(window); }
     void setOwner(int window, int owner) override;
@@ -57,6 +64,7 @@ public:
 
 private:
     struct Window {
+        Rect client;
         std::vector<Rect> lastPresent;
         int presents = 0;
     };
