@@ -1,5 +1,5 @@
-// UTF-8 text as code points, for coverage checks on both the fontconfig and the
-// SDL_ttf side. Private to the font code.
+// UTF-8 text as code points, as the fonts read it: a face's coverage, a line's width
+// character by character.
 #pragma once
 
 #include <string>
