@@ -1,6 +1,6 @@
-// UTF-8 text as code points, for coverage checks on both the fontconfig and the
-// SDL_ttf side, and as UTF-16, the wide strings of Win32's text and window calls.
-// Private to the layer.
+// UTF-8 text as code points, as the fonts read it (a face's coverage, a line's width
+// character by character), and as UTF-16, the wide strings of Win32's text and window
+// calls. Private to the layer.
 #pragma once
 
 #include <string>
