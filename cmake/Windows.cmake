@@ -47,21 +47,29 @@ add_subdirectory(ui)
 
 set(icon_dir ${CMAKE_BINARY_DIR}/icon)
 set(icon_pictures)
-foreach(size IN ITEMS 16 24 32 48 64 256)
+# 20 and 40 are what 125 % asks for, of the small icon and of the large one.
+set(icon_sizes 16 20 24 32 40 48 64 256)
+foreach(size IN LISTS icon_sizes)
   add_custom_command(OUTPUT ${icon_dir}/apple-${size}.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
     COMMAND ${PIYOPOKO_APP_ICON} ${size} ${icon_dir}/apple-${size}.png
     DEPENDS ${PIYOPOKO_APP_ICON} VERBATIM)
   list(APPEND icon_pictures ${icon_dir}/apple-${size}.png)
 endforeach()
+# icoutils' icotool packs the small sizes as bitmaps, which every reader of icons takes,
+# with as few bits as the picture's colours need (its edges are wholly opaque or clear,
+# so nothing is lost), and 256 as PNG, as Windows keeps it.
+find_program(PIYOPOKO_ICOTOOL icotool REQUIRED)
+list(POP_BACK icon_pictures icon_256)
 add_custom_command(OUTPUT ${icon_dir}/piyopoko.ico
-  COMMAND ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/windows_icon.py ${icon_dir}/piyopoko.ico ${icon_pictures}
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/windows_icon.py ${icon_pictures} VERBATIM)
+  COMMAND ${PIYOPOKO_ICOTOOL} --create --output=${icon_dir}/piyopoko.ico ${icon_pictures} --raw=${icon_256}
+  DEPENDS ${icon_pictures} ${icon_256} VERBATIM)
 add_custom_target(program_icon DEPENDS ${icon_dir}/piyopoko.ico)
 
 set(PROGRAM_ID piyopoko)
 set(PROGRAM_TITLE "ぴよぽこ")
-set(PROGRAM_DESCRIPTION "${PROJECT_DESCRIPTION}")
+# What Task Manager and the file's properties list it as.
+set(PROGRAM_DESCRIPTION "${PROGRAM_TITLE}")
 set(PROGRAM_VERSION ${PROJECT_VERSION})
 set(PROGRAM_VERSION4 ${PROJECT_VERSION}.0)
 string(REPLACE "." "," PROGRAM_VERSION_COMMAS ${PROGRAM_VERSION4})

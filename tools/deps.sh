@@ -30,6 +30,8 @@ test_pkgs+=("${web_pkgs[@]}" "${engine_pkgs[@]}")
 # it and the layer's tests under Wine (64-bit; `wine` brings the wine and wineserver
 # commands, which wine64 only recommends), on Xvfb with openbox and xdotool as above.
 windows_pkgs=(g++-mingw-w64-x86-64-posix fonttools)
+# Its icon is packed by icoutils' icotool.
+windows_pkgs+=(icoutils)
 test_pkgs+=("${windows_pkgs[@]}" wine wine64)
 
 case "${1:-}" in
