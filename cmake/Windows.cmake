@@ -1,8 +1,9 @@
 # The Windows program (make windows): piyopoko.exe for 64-bit Windows 10 and 11, linked
-# statically into one file, its resources and the faces it carries inside, and a zip of
-# it with the licence texts, all in PIYOPOKO_WINDOWS_DIR.
+# statically into one file, its resources and the faces it carries inside, signed when a
+# certificate is given; a zip of it with the licence texts, and an MSI that installs both,
+# all in PIYOPOKO_WINDOWS_DIR.
 enable_language(RC)
-set(PIYOPOKO_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows CACHE PATH "Where the program and its zip are put")
+set(PIYOPOKO_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows CACHE PATH "Where the program, its zip and its MSI are put")
 set(PIYOPOKO_APP_ICON "" CACHE FILEPATH "The desktop build's tools/app_icon, which draws the icon")
 if(NOT EXISTS "${PIYOPOKO_APP_ICON}")
   message(FATAL_ERROR "PIYOPOKO_APP_ICON must name the desktop build's tools/app_icon: build it first (make windows does)")
@@ -76,8 +77,11 @@ string(REPLACE "." "," PROGRAM_VERSION_COMMAS ${PROGRAM_VERSION4})
 set(PROGRAM_ICON ${icon_dir}/piyopoko.ico)
 platform_win32_resources(piyopoko)
 add_dependencies(piyopoko program_icon)
-# A GUI program: no console window comes up with it.
-set_target_properties(piyopoko PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${out})
+# A GUI program: no console window comes up with it. Linked beside the build; what goes
+# out is the copy in PIYOPOKO_WINDOWS_DIR, signed there when a certificate is given.
+set_target_properties(piyopoko PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/program)
+include(${PROJECT_SOURCE_DIR}/cmake/WindowsSigning.cmake)
+piyopoko_signed_copy(program_signed $<TARGET_FILE:piyopoko> ${out}/piyopoko.exe piyopoko)
 
 # [SECTION] The zip: the program and the licence texts
 
@@ -89,11 +93,15 @@ set(staged ${CMAKE_BINARY_DIR}/zip/piyopoko)
 add_custom_command(OUTPUT ${zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip
   COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}/licences
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:piyopoko> ${staged}/piyopoko.exe
+  COMMAND ${CMAKE_COMMAND} -E copy ${out}/piyopoko.exe ${staged}/piyopoko.exe
   COMMAND ${CMAKE_COMMAND} -E copy ${licence_files} ${staged}/licences/
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip piyopoko
-  DEPENDS piyopoko ${licence_files} VERBATIM)
+  DEPENDS program_signed ${out}/piyopoko.exe ${licence_files} VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${zip})
+
+# [SECTION] The MSI: the same program and texts, for many machines at once
+
+include(${PROJECT_SOURCE_DIR}/cmake/WindowsInstaller.cmake)
 
 # [SECTION] The bench's floor under Wine: a bare Win32 program showing the board
 
