@@ -83,12 +83,20 @@ protected:
         for (const auto& [code, entry] : ReadRegistry().entries) Wine({"msiexec", "/x", code, "/qn"});
     }
 
-    // Runs a Windows program under Wine on the test's display, and gives its exit status.
-    int Wine(std::vector<std::string> argv) {
-        argv.insert(argv.begin(), {PIYOPOKO_WINE_RUN, kBuild.string(), "96"});
-        harness::Process run = x.start(argv);
+    // A Windows program under Wine on the test's display. Wine names the files it makes
+    // in the locale's character set, and the shortcut's name is Japanese: a test run with
+    // no locale would find it under another name.
+    harness::Process StartWine(const std::vector<std::string>& program) {
+        std::vector<std::string> argv{"env", "LC_ALL=C.UTF-8", PIYOPOKO_WINE_RUN, kBuild.string(), "96"};
+        argv.insert(argv.end(), program.begin(), program.end());
+        return x.start(argv);
+    }
+
+    // Runs it to its end, and gives its exit status.
+    int Wine(const std::vector<std::string>& program) {
+        harness::Process run = StartWine(program);
         const std::optional<harness::Ended> end = run.wait(kWineLimit);
-        if (!end) Fail(argv[3] + " under Wine did not end");
+        if (!end) Fail(program[0] + " under Wine did not end");
         return end->exited ? end->status : -1;
     }
 
@@ -128,7 +136,7 @@ protected:
 
     // As a child starts it: the Start-menu shortcut, then the board, then its close box.
     void PlayFromTheShortcut() {
-        program = x.start({PIYOPOKO_WINE_RUN, kBuild.string(), "96", "start", "/wait", "/unix", shortcut_.string()});
+        program = StartWine({"start", "/wait", "/unix", shortcut_.string()});
         board = Window(std::string(facts::kMainWindow.caption), kWineLimit);
         WaitForBoard();
         ClickCloseBox(board);
