@@ -19,6 +19,7 @@ if [ "${1:-}" = --identity ]; then
 fi
 
 in=${1:?$usage} out=${2:?$usage}
+mkdir -p "$(dirname "$out")"
 if [ -z "$p12" ]; then
   cp "$in" "$out"
   exit 0
