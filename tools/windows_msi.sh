@@ -9,7 +9,7 @@ usage="usage: $0 OUT.msi VERSION PROGRAM.exe ICON.ico LICENCE_DIR PUBLISHER"
 out=$(realpath "$1") version=$2 exe=$3 icon=$4 licences=$5 publisher=$6
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
-for tool in wixl msibuild; do
+for tool in wixl msibuild msiinfo; do
   command -v $tool >/dev/null || { echo "no $tool: tools/deps.sh windows (or test) installs it" >&2; exit 1; }
 done
 
@@ -56,3 +56,10 @@ msibuild "$out" -i _ForceCodepage.idt
 msibuild "$out" -q "UPDATE \`Property\` SET \`Value\` = '$title' WHERE \`Property\` = 'ProductName'"
 # A file name takes a short name before the long one.
 msibuild "$out" -q "UPDATE \`Shortcut\` SET \`Name\` = 'piyopoko|$title', \`Description\` = '$comment'"
+# A rebuild of the same version replaces the one installed, rather than sitting beside
+# it: the range of versions it replaces takes in its own (attribute 512, which wixl
+# cannot write; the attributes are part of the row's key, so the row is written anew).
+upgrade_code=$(msiinfo export "$out" Property | sed -n 's/^UpgradeCode\t\(.*\)\r$/\1/p')
+msibuild "$out" -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'"
+msibuild "$out" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
+  VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')"

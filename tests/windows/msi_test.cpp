@@ -1,7 +1,7 @@
 // The MSI as a school's deployment runs it, under Wine in the build's prefix on a private
 // Xvfb with openbox: installed quietly, the game started from its Start-menu shortcut and
-// seen on screen, replaced by a newer MSI, not by an older one, and uninstalled quietly,
-// leaving the folders an install writes to as they were. msiexec ends only once it is done, so each step is
+// seen on screen, replaced by a rebuild of its version and by a newer MSI, not by an older
+// one, and uninstalled quietly, leaving the folders an install writes to as they were. msiexec ends only once it is done, so each step is
 // checked as soon as its msiexec has ended.
 #include <gtest/gtest.h>
 
@@ -152,6 +152,11 @@ TEST_F(TheMsi, InstallsPlaysUpgradesAndUninstalls) {
     ASSERT_NO_FATAL_FAILURE(Msiexec("/i", PIYOPOKO_MSI));
     ASSERT_NO_FATAL_FAILURE(ExpectInstalled(before, PIYOPOKO_VERSION));
     PlayFromTheShortcut();
+
+    // A rebuild of the same version, as a fix given out without a new number, takes the
+    // place of the first.
+    ASSERT_NO_FATAL_FAILURE(Msiexec("/i", PIYOPOKO_REBUILT_MSI));
+    ASSERT_NO_FATAL_FAILURE(ExpectInstalled(before, PIYOPOKO_VERSION));
 
     ASSERT_NO_FATAL_FAILURE(Msiexec("/i", PIYOPOKO_NEWER_MSI));
     ASSERT_NO_FATAL_FAILURE(ExpectInstalled(before, PIYOPOKO_NEWER_VERSION));
