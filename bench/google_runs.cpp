@@ -1,7 +1,6 @@
 #include "bench/google_runs.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace bench {
@@ -29,28 +28,29 @@ void Put(Summary& summary, const std::string& statistic, const benchmark::Benchm
     for (const auto& [name, counter] : run.counters) put(summary.counters[name], counter.value);
 }
 
-// Keeps the statistics of each benchmark's repetitions. Google Benchmark works them out
-// only where two or more repetitions succeeded; where one did, it stands for them.
+// Keeps the statistics of each benchmark's repetitions, and how many of them succeeded.
+// Google Benchmark works the statistics out only where two or more did, after reporting
+// each; where one did, it stands for them.
 class Collector final : public benchmark::BenchmarkReporter {
 public:
     explicit Collector(Summaries& summaries) : summaries_(summaries) {}
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<const Run*> succeeded;
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Aggregate)
-                Put(summaries_[run.run_name.function_name], run.aggregate_name, run, static_cast<int>(run.repetitions));
-            else
-                succeeded.push_back(&run);
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate) {
+                Put(summaries_[name], run.aggregate_name, run, succeeded_[name]);
+                continue;
+            }
+            const int count = ++succeeded_[name];
+            for (const char* statistic : {"median", "min", "max"}) Put(summaries_[name], statistic, run, count);
         }
-        if (succeeded.size() != 1) return;
-        for (const char* statistic : {"median", "min", "max"})
-            Put(summaries_[succeeded[0]->run_name.function_name], statistic, *succeeded[0], 1);
     }
 
 private:
     Summaries& summaries_;
+    std::map<std::string, int> succeeded_;
 };
 
 }  // namespace
@@ -58,8 +58,7 @@ private:
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark, int repetitions) {
     return benchmark->Repetitions(repetitions)
         ->ComputeStatistics("min", Min)
-        ->ComputeStatistics("max", Max)
-        ->DisplayAggregatesOnly();
+        ->ComputeStatistics("max", Max);
 }
 
 Summaries RunRegistered(const std::string& json) {
