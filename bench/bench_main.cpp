@@ -116,8 +116,8 @@ void StartupAndMemory(XDisplay& x, const Options& options, Report& report) {
             GameAndFloor(report, "startup_ms", "start-up to the whole board", "ms", scale, game.real, floor.real);
         const double memoryRatio = GameAndFloor(report, "peak_rss_mib", "peak resident memory", "MiB", scale,
                                                 CounterOf(game, "peak_rss_mib"), CounterOf(floor, "peak_rss_mib"));
-        report.add(Budget{LabelAt("start-up, game / floor (ratio of the medians)", scale), startupRatio, 1.3});
-        report.add(Budget{LabelAt("peak memory, game / floor (ratio of the medians)", scale), memoryRatio, 1.3});
+        report.add(Budget{LabelAt("start-up, game / floor (median / median)", scale), startupRatio, 1.3});
+        report.add(Budget{LabelAt("peak memory, game / floor (median / median)", scale), memoryRatio, 1.3});
     }
 }
 
@@ -170,7 +170,7 @@ void DragAndSuccess(XDisplay& x, const Options& options, Report& report) {
         const double ratio = Ratio(game.cpu.median, floor.cpu.median);
         report.add(Figure{AtScale("drag_cpu_ratio.x11", scale), LabelAt("drag CPU per move, game / floor, X11", scale),
                           "x", Single(ratio)});
-        report.add(Budget{LabelAt("drag CPU per move, game / floor (X11, ratio of the medians)", scale), ratio, 1.3});
+        report.add(Budget{LabelAt("drag CPU per move, game / floor (X11, median / median)", scale), ratio, 1.3});
         // The tile's old and new rectangles, each 33 x 33 board pixels of scale x scale.
         const int twoTiles = 2 * (33 * scale) * (33 * scale);
         report.add(Budget{LabelAt("drag pixels per move, game (two tiles: " + std::to_string(twoTiles) + ")", scale),
