@@ -1,26 +1,21 @@
 #!/usr/bin/env bash
-# What the program touches, watched with strace on a private Xvfb display from start to
+# What the program touches, watched with strace on the display it is given from start to
 # a session's end (SIGTERM): it may open only its libraries and their locale data, fonts,
 # the font configuration and cache, and only for reading, but for its one-board lock (an
 # empty file in the runtime folder, per display); it may connect only to the display, and
 # start no other program. Exit 77 (skipped) when strace cannot trace here.
 #
-#     tools/strace_check.sh PROGRAM
+#     BUILD_DIR/tests/harness/with_private_xvfb tools/strace_check.sh PROGRAM
+#     (on a private Xvfb of its own, as `make test` runs it)
 set -euo pipefail
 program=$1
-command -v strace >/dev/null && command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through with_private_xvfb"; exit 1; }
+command -v strace >/dev/null && command -v xdotool >/dev/null || exit 77
 strace -qq -o /dev/null true 2>/dev/null || { echo "strace cannot trace here (ptrace not permitted)"; exit 77; }
 
-source "$(dirname "$0")/private_xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-start_private_xvfb "$work"
 # A runtime folder of the check's own, so that the lock's name is known.
 mkdir "$work/runtime"
 lock="$work/runtime/io.github.piyopoko.piyopoko@$DISPLAY.lock"

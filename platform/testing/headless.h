@@ -38,6 +38,8 @@ public:
     void release(Point screen, MouseButton button = MouseButton::Left);
     // Held modifier keys (Shift, Alt, Ctrl) for the following input.
     void setModifiers(ShiftState modifiers) { modifiers_ = modifiers; }
+    // Whether the button was pressed and not released since.
+    bool holds(MouseButton button) const { return held_.has(heldFlag(button)); }
 
     // The window's close box: ends the loop for the main form, hides any other.
     void closeBox(Form& form);
