@@ -10,6 +10,7 @@
 #include "platform/backends/win32/win32_instance.h"
 #include "platform/backends/win32/win32_mouse.h"
 #include "platform/backends/win32/win32_text.h"
+#include "platform/backends/win32/win32_touch_constants.h"
 
 namespace platform {
 
@@ -214,12 +215,23 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         *reinterpret_cast<SIZE*>(lParam) = windows_[window]->outerSizeAt(static_cast<unsigned>(wParam));
         return TRUE;
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case kQuerySystemGestureStatus: return kGesturesTurnedOff;
+    case WM_POINTERDOWN:
+    case WM_POINTERUPDATE:
+    case WM_POINTERUP:
+        if (onPointer(hwnd, message, wParam, lParam)) return 0;
+        break;
+    case WM_POINTERCAPTURECHANGED:
+        if (!pointers_.lose(GET_POINTERID_WPARAM(wParam))) break;
+        push(makeWindowEvent(EventType::CaptureLost));
+        return 0;
     case WM_ENDSESSION:
         if (wParam) push(makeWindowEvent(EventType::Quit));
         return 0;
     default:
         if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-            onMouse(hwnd, message, wParam, lParam);
+            // Those made from a pen or a finger came first as pointer messages.
+            if (!madeFromPenOrTouch(GetMessageExtraInfo()) && !pointers_.following()) onMouse(hwnd, message, wParam, lParam);
             return 0;
         }
         break;
@@ -233,9 +245,24 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     ClientToScreen(hwnd, &screen);
     const bool altHeld = GetKeyState(VK_MENU) < 0;
     const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
-    if (!event) return;
-    if (event->type == EventType::MouseDown) pressed_ = hwnd;
-    push(*event);
+    pointers_.setMouseHeld(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON));
+    if (event) pushPressOrMove(hwnd, *event);
+}
+
+void Win32Backend::pushPressOrMove(HWND hwnd, const Event& event) {
+    if (event.type == EventType::MouseDown) pressed_ = hwnd;
+    push(event);
+}
+
+// A pen's or a finger's: whether it was, and so answered here.
+bool Win32Backend::onPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    POINTER_INPUT_TYPE type = PT_POINTER;
+    if (!GetPointerType(GET_POINTERID_WPARAM(wParam), &type)) return false;
+    const Point screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const PointerReading reading = pointers_.read(message, wParam, type, screen, modifierKeysHeld());
+    if (reading.use == PointerUse::Reported) pushPressOrMove(hwnd, reading.event);
+    if (reading.use == PointerUse::Lost) push(makeWindowEvent(EventType::CaptureLost));
+    return reading.use != PointerUse::NotOurs;
 }
 
 // Another window took the capture while a drag lasted (a message box, the task switcher,

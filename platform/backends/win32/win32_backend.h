@@ -14,6 +14,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/window_table.h"
 #include "platform/backends/win32/win32_clock.h"
+#include "platform/backends/win32/win32_pointer.h"
 #include "platform/backends/win32/win32_window.h"
 
 namespace platform::win32 {
@@ -66,6 +67,9 @@ private:
     void push(Event event) { queue_.push_back(event); }
     void pushFrame(int window);
     void onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool onPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A press noted as the one a capture goes to, and any mouse event, queued.
+    void pushPressOrMove(HWND hwnd, const Event& event);
     void onCaptureLost(HWND next);
     void onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed);
     // Dispatches the messages waiting now, until one of them leaves an event.
@@ -78,6 +82,7 @@ private:
     std::deque<Event> queue_;
     HWND pressed_ = nullptr;   // the window the last press went down on
     HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
+    PointerFollower pointers_;  // pens and fingers
     bool foundNothing_ = false;  // the last look at the messages found none
 };
 

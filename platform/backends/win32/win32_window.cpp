@@ -6,6 +6,7 @@
 #include "platform/backends/win32/win32_dpi.h"
 #include "platform/backends/win32/win32_icon.h"
 #include "platform/backends/win32/win32_text.h"
+#include "platform/backends/win32/win32_touch_constants.h"
 
 namespace platform::win32 {
 
@@ -45,6 +46,8 @@ void Win32Window::make(HWND owner) {
                             outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                             GetModuleHandleW(nullptr), createParam_);
     if (!hwnd_) return;
+    // The pen service reads this before the window is first asked (its first contact).
+    SetPropW(hwnd_, kTabletPenServiceProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(kGesturesTurnedOff)));
     dpi_ = windowDpi(hwnd_);
     // The first guess used the system's density and its frame; the window's own may differ.
     setClientRect(client_);
@@ -52,7 +55,10 @@ void Win32Window::make(HWND owner) {
 }
 
 Win32Window::~Win32Window() {
-    if (hwnd_) DestroyWindow(hwnd_);
+    if (hwnd_) {
+        RemovePropW(hwnd_, kTabletPenServiceProperty);
+        DestroyWindow(hwnd_);
+    }
     dropDib();
     dropIcons();
 }
