@@ -87,15 +87,32 @@ int Win32Backend::preferredScale() const {
     return scaleForDpi(first ? first->dpi() : primaryDpi());
 }
 
-Rect Win32Backend::screenArea() const {
-    const Win32Window* first = firstWindow();
-    HMONITOR monitor = first ? MonitorFromWindow(first->hwnd(), MONITOR_DEFAULTTOPRIMARY)
-                             : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+namespace {
+
+Rect workArea(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(monitor, &info)) return {};
     const RECT& work = info.rcWork;
     return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+}  // namespace
+
+Rect Win32Backend::screenArea() const {
+    const Win32Window* first = firstWindow();
+    return workArea(first ? MonitorFromWindow(first->hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                          : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+Rect Win32Backend::screenAreaAround(Rect outer) const {
+    const RECT rect{outer.x, outer.y, outer.right(), outer.bottom()};
+    return workArea(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+}
+
+// The first window's monitor sets the scale for all of them; any other window keeps it.
+int Win32Backend::scaleOnceAt(int window, unsigned dpi) const {
+    return window == windows_.begin()->first ? scaleForDpi(dpi) : scale_;
 }
 
 int Win32Backend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
@@ -212,7 +229,8 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
     case WM_GETDPISCALEDSIZE:
-        *reinterpret_cast<SIZE*>(lParam) = windows_[window]->outerSizeAt(static_cast<unsigned>(wParam));
+        *reinterpret_cast<SIZE*>(lParam) =
+            windows_[window]->outerSizeAt(static_cast<unsigned>(wParam), scale_, scaleOnceAt(window, static_cast<unsigned>(wParam)));
         return TRUE;
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case kQuerySystemGestureStatus: return kGesturesTurnedOff;
@@ -274,13 +292,17 @@ void Win32Backend::onCaptureLost(HWND next) {
     push(makeWindowEvent(EventType::CaptureLost));
 }
 
-// Windows proposes where the window goes at the new density, its size the one asked for
-// (WM_GETDPISCALEDSIZE): the client area as it was. The layer hears of the new scale
-// before the moves this brings, so that it reads their sizes at the new scale; where the
-// scale changes, it then sets every window's size, and this one keeps the place proposed.
+// Windows proposes where the window goes at the new density, at the size asked for
+// (WM_GETDPISCALEDSIZE): the client area at the scale the layer is to take. It goes there
+// now, while Windows may still be moving it. The layer hears of the new scale, and of
+// where the window lies at it, before the moves this brings, so that it reads them at the
+// new scale; Windows may move it further before the layer hears of any.
 void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed) {
     push(makeWindowEvent(EventType::ScaleChanged, handle));
+    const std::size_t scaleChange = queue_.size() - 1;
     window.moveForDpi(dpi, proposed);
+    queue_[scaleChange].client = window.clientRect();
+    queue_[scaleChange].frame = window.frame();
 }
 
 }  // namespace win32

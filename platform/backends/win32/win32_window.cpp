@@ -75,33 +75,27 @@ void Win32Window::setClientRect(Rect client) {
     client_ = client;
     if (!hwnd_) return;
     const FrameInsets frame = this->frame();
-    RECT outer{client.x - frame.left, client.y - frame.top, client.right() + frame.right, client.bottom() + frame.bottom};
-    if (keptOrigin_) {
-        OffsetRect(&outer, keptOrigin_->x - outer.left, keptOrigin_->y - outer.top);
-        keptOrigin_.reset();
-    }
+    const RECT outer{client.x - frame.left, client.y - frame.top, client.right() + frame.right,
+                     client.bottom() + frame.bottom};
     RECT now;
     if (GetWindowRect(hwnd_, &now) && EqualRect(&now, &outer)) return;
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The client area keeps its size at another density; the layer sizes it anew only when
-// the whole-number scale changes.
-SIZE Win32Window::outerSizeAt(unsigned dpi) const {
+// Asked before the move, so that Windows proposes the size the window is to have there
+// and the layer need not size it again once the move is over.
+SIZE Win32Window::outerSizeAt(unsigned dpi, int scale, int newScale) const {
     const Rect client = clientRect();
-    const RECT outer = outerFor({0, 0, client.width, client.height}, styleFor(style_), dpi);
+    const Rect scaled{0, 0, client.width * newScale / scale, client.height * newScale / scale};
+    const RECT outer = outerFor(scaled, styleFor(style_), dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 void Win32Window::moveForDpi(unsigned dpi, const RECT& proposed) {
-    const bool scaleChanges = scaleForDpi(dpi) != scaleForDpi(dpi_);
     dpi_ = dpi;
     SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
                  proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    // Only a new scale brings the layer's resize that this place is kept for.
-    if (scaleChanges) keptOrigin_ = POINT{proposed.left, proposed.top};
-    else keptOrigin_.reset();
 }
 
 // The client area keeps its place and size; only the frame around it changes.

@@ -31,11 +31,10 @@ public:
 
     void setCaption(const std::string& utf8);
     void setClientRect(Rect client);
-    // The outer size that keeps the client area's size at another density.
-    SIZE outerSizeAt(unsigned dpi) const;
-    // Where Windows asks the window to go at a new density: where the whole-number scale
-    // changes, the next client rect set keeps this outer top-left, whatever place it
-    // names, so the window stays on the monitor it was moved to.
+    // The outer size at another density of the client area, its size now at `scale` made
+    // one at `newScale`.
+    SIZE outerSizeAt(unsigned dpi, int scale, int newScale) const;
+    // Puts the window where Windows asks it to go at a new density.
     void moveForDpi(unsigned dpi, const RECT& proposed);
     void setBorderStyle(BorderStyle style);
     void setIcon(const Image& icon);
@@ -69,7 +68,6 @@ private:
     int owner_ = -1;
     HWND hwnd_ = nullptr;
     unsigned dpi_ = 96;
-    std::optional<POINT> keptOrigin_;
     HDC memory_ = nullptr;
     HBITMAP dib_ = nullptr;
     HGDIOBJ previous_ = nullptr;
