@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "tests/platform/backend_scene.h"
 #include "platform/gui/application.h"
 #include "platform/backends/win32/win32_backend.h"
@@ -61,22 +59,24 @@ TEST_P(MovedOn, TheBoardStaysWhereItWasLastPut) {
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->left, put.left);
     EXPECT_EQ(asked->top, put.top);
-    // At the board's size at the new scale, once the window manager Wine draws under has
-    // answered: a bound on the wait, not a pace.
-    RECT client{};
-    for (int look = 0; look < 200; ++look) {
+    // The window manager Wine draws under answers every move in its own time, the earlier
+    // ones too, and Wine follows each answer: wait, within a bound, until the window lies
+    // there at the board's size at the new scale, and the board's form knows it.
+    const auto settled = [&] {
+        RECT client{}, outer{};
         GetClientRect(hwnd, &client);
-        if (client.right == 120 * c.scale && client.bottom == 80 * c.scale) break;
+        GetWindowRect(hwnd, &outer);
+        return client.right == 120 * c.scale && client.bottom == 80 * c.scale && outer.left == put.left &&
+               outer.top == put.top && board.left() * c.scale == put.left && board.top() * c.scale == put.top;
+    };
+    for (int look = 0; look < 200 && !settled(); ++look) {
         Sleep(10);
         app.processMessages();
     }
-    EXPECT_EQ(client.right, 120 * c.scale);
-    EXPECT_EQ(client.bottom, 80 * c.scale);
-    EXPECT_TRUE(win32::testing::ComesToLieAt(hwnd, *spy.lastPlaceAskedFor(hwnd), 32, [&] { app.processMessages(); }));
+    EXPECT_TRUE(settled());
     EXPECT_EQ(spy.lastPlaceAskedFor(hwnd)->left, put.left);
-    // The board's form knows where it is, at the new scale.
-    EXPECT_EQ(board.left() * c.scale, put.left);
-    EXPECT_EQ(board.top() * c.scale, put.top);
+    EXPECT_EQ(spy.lastPlaceAskedFor(hwnd)->top, put.top);
+    EXPECT_EQ(board.clientWidth(), 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, MovedOn,

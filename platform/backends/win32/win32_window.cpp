@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/backends/win32/win32_dpi.h"
 #include "platform/backends/win32/win32_icon.h"
@@ -85,17 +86,29 @@ void Win32Window::setClientRect(Rect client) {
 
 // Asked before the move, so that Windows proposes the size the window is to have there
 // and the layer need not size it again once the move is over.
-SIZE Win32Window::outerSizeAt(unsigned dpi, int scale, int newScale) const {
+SIZE Win32Window::outerSizeAt(unsigned dpi, int scale, int newScale) {
     const Rect client = clientRect();
     const Rect scaled{0, 0, client.width * newScale / scale, client.height * newScale / scale};
     const RECT outer = outerFor(scaled, styleFor(style_), dpi);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    const SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+    promised_ = SizePromised{dpi, size, {scaled.width, scaled.height}};
+    return size;
 }
 
+// A window system that draws another frame than the density's (Wine draws the one of its
+// own) leaves the client off by the difference: it is put right here, while the window
+// lies where Windows put it, rather than by the layer once the move is over.
 void Win32Window::moveForDpi(unsigned dpi, const RECT& proposed) {
     dpi_ = dpi;
-    SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
-                 proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE outer{proposed.right - proposed.left, proposed.bottom - proposed.top};
+    SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::optional<SizePromised> promised = std::exchange(promised_, std::nullopt);
+    if (promised && promised->dpi == dpi && promised->outer.cx == outer.cx && promised->outer.cy == outer.cy) {
+        const Rect client = clientRect();
+        if (client.width != promised->client.cx || client.height != promised->client.cy)
+            setClientRect({client.x, client.y, promised->client.cx, promised->client.cy});
+    }
+    if (showsProgramIcon_) applyIcon();  // at the new density's sizes
 }
 
 // The client area keeps its place and size; only the frame around it changes.
@@ -117,14 +130,25 @@ void Win32Window::setIcon(const Image& icon) {
     if (hwnd_) applyIcon();
 }
 
-// One picture for both: Windows shrinks or enlarges it for the title bar and the task bar.
+// The program's own icon comes from its resource, a picture drawn for each size at the
+// sizes of the window's density; any other is one picture for both, which Windows
+// shrinks or enlarges for the title bar and the task bar.
 void Win32Window::applyIcon() {
-    if (iconImage_.empty()) return;
-    dropIcons();
-    icon_ = makeIcon(iconImage_);
-    iconImage_ = Image();
+    if (!iconImage_.empty()) {
+        showsProgramIcon_ = isProgramIcon(iconImage_);
+        dropIcons();
+        icon_ = showsProgramIcon_ ? nullptr : makeIcon(iconImage_);
+        iconImage_ = Image();
+    } else if (!showsProgramIcon_) {
+        return;
+    }
+    if (showsProgramIcon_) {
+        dropIcons();
+        icon_ = programIcon(GetSystemMetricsForDpi(SM_CXICON, dpi_));
+        smallIcon_ = programIcon(GetSystemMetricsForDpi(SM_CXSMICON, dpi_));
+    }
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_ : icon_));
 }
 
 // An owned window stays above its owner and leaves the task bar to it.
@@ -180,8 +204,10 @@ void Win32Window::dropDib() {
 }
 
 void Win32Window::dropIcons() {
-    if (icon_) DestroyIcon(icon_);
-    icon_ = nullptr;
+    for (HICON* icon : {&icon_, &smallIcon_}) {
+        if (*icon) DestroyIcon(*icon);
+        *icon = nullptr;
+    }
 }
 
 // The surface's pixels are already a DIB's: blue, green, red, then a byte GDI ignores.
