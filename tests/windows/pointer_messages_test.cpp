@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Win32, PointerMessages, ::testing::ValuesIn(kPointerCas
 
 // Another window took the followed contact: only that one is lost, and it then moves
 // nothing.
-TEST(PointerMessages, ACaptureLostEndsOnlyTheFollowedContact) {
+TEST(PointerMessages, ALostCaptureEndsOnlyTheFollowedContact) {
     PointerFollower follower;
     EXPECT_FALSE(follower.lose(7));
     follower.read(WM_POINTERDOWN, MAKEWPARAM(7, kNew | kTouching | kPrimary), PT_TOUCH, {}, {});
@@ -146,6 +146,12 @@ TEST(PointerMessages, ACaptureLostEndsOnlyTheFollowedContact) {
     EXPECT_TRUE(follower.lose(7));
     EXPECT_FALSE(follower.following());
     EXPECT_EQ(follower.read(WM_POINTERUPDATE, MAKEWPARAM(7, kTouching | kPrimary), PT_TOUCH, {}, {}).use, U::Ignored);
+    // Lost with the mouse's capture: the finger still down moves nothing, and the next is
+    // followed.
+    follower.read(WM_POINTERDOWN, MAKEWPARAM(8, kNew | kTouching | kPrimary), PT_TOUCH, {}, {});
+    follower.forget();
+    EXPECT_EQ(follower.read(WM_POINTERUP, MAKEWPARAM(8, kInRange | kPrimary), PT_TOUCH, {}, {}).use, U::Ignored);
+    EXPECT_EQ(follower.read(WM_POINTERDOWN, MAKEWPARAM(9, kNew | kTouching), PT_TOUCH, {}, {}).use, U::Reported);
 }
 
 TEST(PointerMessages, TheMouseMessagesMadeFromAPenOrAFingerAreKnownByTheirSignature) {

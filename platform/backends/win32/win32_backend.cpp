@@ -228,10 +228,11 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOVE:
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_GETDPISCALEDSIZE:
-        *reinterpret_cast<SIZE*>(lParam) =
-            windows_[window]->outerSizeAt(static_cast<unsigned>(wParam), scale_, scaleOnceAt(window, static_cast<unsigned>(wParam)));
+    case WM_GETDPISCALEDSIZE: {
+        const auto dpi = static_cast<unsigned>(wParam);
+        *reinterpret_cast<SIZE*>(lParam) = windows_[window]->outerSizeAt(dpi, scale_, scaleOnceAt(window, dpi));
         return TRUE;
+    }
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case kQuerySystemGestureStatus: return kGesturesTurnedOff;
     case WM_POINTERDOWN:
@@ -249,7 +250,8 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     default:
         if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
             // Those made from a pen or a finger came first as pointer messages.
-            if (!madeFromPenOrTouch(GetMessageExtraInfo()) && !pointers_.following()) onMouse(hwnd, message, wParam, lParam);
+            if (!madeFromPenOrTouch(GetMessageExtraInfo()) && !pointers_.following())
+                onMouse(hwnd, message, wParam, lParam);
             return 0;
         }
         break;
@@ -289,6 +291,7 @@ bool Win32Backend::onPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 void Win32Backend::onCaptureLost(HWND next) {
     if (!capturing_ || next == capturing_) return;
     capturing_ = nullptr;
+    pointers_.forget();  // a finger still down drags nothing now
     push(makeWindowEvent(EventType::CaptureLost));
 }
 

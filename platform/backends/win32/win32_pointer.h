@@ -44,6 +44,9 @@ public:
     // WM_POINTERCAPTURECHANGED of `pointerId`: whether that was the followed contact, now
     // lost.
     bool lose(UINT32 pointerId);
+    // The drag was lost another way (the mouse's capture taken): the contact still down
+    // is followed no more.
+    void forget() { followed_.reset(); }
     // Whether a contact is down and followed: mouse messages meanwhile are not the layer's.
     bool following() const { return followed_.has_value(); }
     // A mouse button is held (after each mouse message): no contact is taken up meanwhile.
