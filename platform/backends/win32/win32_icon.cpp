@@ -59,8 +59,9 @@ std::vector<Pixel> pixelsOf(HICON icon, int width, int height) {
     return pixels;
 }
 
-// The colour of a pixel nobody sees does not count.
-bool samePixel(Pixel a, Pixel b) { return a == b || ((a >> 24) == 0 && (b >> 24) == 0); }
+// By colour alone: a picture of few colours is packed with a palette and a mask, and
+// reads back with no alpha, its transparent pixels black as the picture's are.
+bool sameColour(Pixel a, Pixel b) { return ((a ^ b) & 0x00FFFFFF) == 0; }
 
 }  // namespace
 
@@ -71,7 +72,7 @@ bool isProgramIcon(const Image& image) {
     if (!icon) return false;
     const std::vector<Pixel> pixels = pixelsOf(icon, image.width(), image.height());
     DestroyIcon(icon);
-    return !pixels.empty() && std::equal(pixels.begin(), pixels.end(), image.data(), samePixel);
+    return !pixels.empty() && std::equal(pixels.begin(), pixels.end(), image.data(), sameColour);
 }
 
 // MinGW's import library for comctl32 lacks LoadIconWithScaleDown; every Windows since
