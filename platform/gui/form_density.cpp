@@ -5,9 +5,7 @@
 // for a size only if the window still lacks it, at the place the later moves told.
 #include "platform/gui/form.h"
 
-#include "platform/backend/backend.h"
 #include "platform/base/scaling.h"
-#include "platform/gui/application.h"
 
 namespace platform {
 
