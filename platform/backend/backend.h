@@ -32,6 +32,9 @@ public:
     virtual int preferredScale() const = 0;
     // The screen the windows must stay on, in its own pixels; empty where there is no limit.
     virtual Rect screenArea() const = 0;
+    // The screen that holds `outer`, or most of it, or lies nearest it: where there are
+    // several, each window must stay on its own. By default the one screenArea() names.
+    virtual Rect screenAreaAround(Rect /*outer*/) const { return screenArea(); }
     // The scale the application settled on: every position, size, frame and surface from
     // now on is in screen pixels at this many per layout pixel. Told before any window is
     // moved to it.

@@ -16,7 +16,8 @@ enum class EventType {
     Expose,        // part of the window was uncovered; no rectangle is known
     FrameChanged,  // the window was moved or its frame became known
     ScaleChanged,  // the screen asks for another scale (preferredScale()): a page turned
-                   // or zoomed, a window moved to a screen of another density
+                   // or zoomed, a window moved to a screen of another density (`window`,
+                   // where it now lies: `client`)
     CaptureLost,   // the window system took the mouse capture away during a drag (another
                    // window took it, the browser cancelled the pointer)
     Quit,          // the session is ending
@@ -32,8 +33,8 @@ struct Event {
     Point position;
     MouseButton button = MouseButton::None;  // None for moves
     ShiftState shift;   // modifiers, held buttons and the double-click mark
-    Rect client;        // FrameChanged: the client area on the screen
-    FrameInsets frame;  // FrameChanged: the window manager's frame around it
+    Rect client;        // FrameChanged, ScaleChanged: the client area on the screen
+    FrameInsets frame;  // FrameChanged, ScaleChanged: the window manager's frame around it
 };
 
 // An event of a window, or of none (-1) for those that name no window.

@@ -78,18 +78,22 @@ void Application::settleScale(LayerKey) {
 }
 
 // The display's scale, or the largest below it at which every form, hidden ones too,
-// still lies wholly on the screen.
-int Application::fittingScale() const {
-    const Rect screen = backend_->screenArea();
+// still lies wholly on a screen: each on the one that holds it, so that a board moved to
+// a projector is judged there, and the windows left on the first screen there.
+int Application::fittingScale(const Event* moved) const {
     int scale = std::max(backend_->preferredScale(), 1);
-    while (scale > 1 && !screen.empty() && !fitsOnScreen(scale, screen)) --scale;
+    while (scale > 1 && !fitsOnScreen(scale, moved)) --scale;
     return scale;
 }
 
-bool Application::fitsOnScreen(int scale, Rect screen) const {
+// A window the window system moved keeps the corner it was moved to, at any scale.
+bool Application::fitsOnScreen(int scale, const Event* moved) const {
     return std::all_of(forms_.begin(), forms_.end(), [&](const Form* form) {
-        const Rect outer{form->left() * scale, form->top() * scale, form->width() * scale, form->height() * scale};
-        return intersection(outer, screen) == outer;
+        Rect outer{form->left() * scale, form->top() * scale, form->width() * scale, form->height() * scale};
+        if (moved && form->windowHandle({}) == moved->window)
+            outer = {moved->client.x - moved->frame.left, moved->client.y - moved->frame.top, outer.width, outer.height};
+        const Rect screen = backend_->screenAreaAround(outer);
+        return screen.empty() || intersection(outer, screen) == outer;
     });
 }
 
@@ -97,6 +101,27 @@ void Application::setScale(int scale) {
     scale_ = scale;
     backend_->setScale(scale);
     for (Form* form : forms_) form->setScale(scale);
+}
+
+// The display asks for another scale. Where it is because the window system moved a
+// window to a monitor of another density, that window is already where it was taken, at
+// its size there: it stays, and the others follow the scale.
+void Application::rescale(const Event& event) {
+    Form* moved = event.client.empty() ? nullptr : formByHandle(event.window);
+    if (!moved) {
+        setScale(fittingScale());
+        return;
+    }
+    scale_ = fittingScale(&event);
+    backend_->setScale(scale_);
+    for (Form* form : forms_) {
+        if (form == moved) form->movedToScale(scale_, event.client, event.frame, {});
+        else form->setScale(scale_);
+    }
+}
+
+void Application::settleOwedSizes() {
+    for (Form* form : forms_) form->settleOwedSize({});
 }
 
 void Application::dispatch(const Event& event) {
@@ -108,7 +133,7 @@ void Application::dispatch(const Event& event) {
     case EventType::Quit: terminate(); return;
     // Before the first form is shown there is nothing to change: it settles then.
     case EventType::ScaleChanged:
-        if (scaleSettled_) setScale(fittingScale());
+        if (scaleSettled_) rescale(event);
         return;
     default: break;
     }
@@ -150,6 +175,7 @@ void Application::paintAll() {
 
 void Application::processMessages() {
     while (auto event = backend_->waitEvent(0)) dispatch(*event);
+    settleOwedSizes();
     fireDueTimers();
     paintAll();
 }
@@ -180,6 +206,7 @@ void Application::loop(const Millis* end) {
         if (auto event = backend_->waitEvent(timeout)) {
             dispatch(*event);
             while (!terminated_ && (event = backend_->waitEvent(0))) dispatch(*event);
+            settleOwedSizes();
         }
         if (!terminated_) fireDueTimers();
     }

@@ -102,9 +102,13 @@ private:
     // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
     Millis nextTimeout() const;
     Form* formByHandle(int window) const;
-    bool fitsOnScreen(int scale, Rect screen) const;
-    int fittingScale() const;
+    // `moved`: the ScaleChanged of a window the window system moved, if that is why.
+    bool fitsOnScreen(int scale, const Event* moved) const;
+    int fittingScale(const Event* moved = nullptr) const;
     void setScale(int scale);
+    void rescale(const Event& event);
+    // The sizes that moves to another density left owed, once the queue is drained.
+    void settleOwedSizes();
     // The topmost shown form whose client area holds the screen point, or null.
     Form* formAt(Point screen) const;
     // Puts the form on top of the shown forms, below the forms it owns.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,12 @@ public:
     int windowHandle(LayerKey) const { return id_; }
     // The window manager moved or resized the window: `client` is the new client area on screen.
     void frameChanged(Rect client, FrameInsets frame, LayerKey);
+    // The window system moved the window to a monitor of another density and sized it
+    // there: its client area lies at `client` within `frame`. The form takes `scale` where
+    // the window lies; a size it still lacks is asked for by settleOwedSize.
+    void movedToScale(int scale, Rect client, FrameInsets frame, LayerKey);
+    // Once the events of that move are all in: the size owed, where the window lies now.
+    void settleOwedSize(LayerKey);
     // The window system lost some of what the window showed: the surface goes to the
     // screen again as it is, lines included, with the next present.
     void exposed(LayerKey) { exposed_ = true; }
@@ -142,6 +149,7 @@ private:
     int fittedClientHeight() const;
     Point controlsReach() const;
     void applyFrame(FrameInsets frame);
+    void adoptScale(int scale, FrameInsets frame);
     void moveWindow();
     void paintAndPresent();
     void paintPending();
@@ -159,6 +167,10 @@ private:
     int outerWidthAsked_ = 0, outerHeightAsked_ = 0;
     int scale_ = 1;
     FrameInsets frame_;
+    struct ClientSize {
+        int width, height;
+    };
+    std::optional<ClientSize> owedSize_;  // after a move to another density
     Color color_{240, 240, 240};
     FontRequest font_;
     Image icon_;

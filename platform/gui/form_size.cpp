@@ -97,13 +97,18 @@ Point Form::controlsReach() const {
 // scale would draw it, until the window system tells otherwise (show, FrameChanged).
 void Form::setScale(int scale) {
     if (scale == scale_) return;
-    frame_ = {frame_.left * scale / scale_, frame_.top * scale / scale_, frame_.right * scale / scale_,
-              frame_.bottom * scale / scale_};
+    adoptScale(scale, {frame_.left * scale / scale_, frame_.top * scale / scale_, frame_.right * scale / scale_,
+                       frame_.bottom * scale / scale_});
+    moveWindow();
+}
+
+// The client keeps its layout size, or fits what the outer size asked leaves of it.
+void Form::adoptScale(int scale, FrameInsets frame) {
+    frame_ = frame;
     scale_ = scale;
     clientWidth_ = std::max(fittedClientWidth(), 1);
     clientHeight_ = std::max(fittedClientHeight(), 1);
     renewSurface();
-    moveWindow();
 }
 
 // The frame becomes known only once the window is mapped: keep the outer corner where it

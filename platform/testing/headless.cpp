@@ -44,6 +44,23 @@ void Headless::changeScale(int scale) {
 
 void Headless::loseCapture() { send(makeWindowEvent(EventType::CaptureLost)); }
 
+void Headless::moveToDensity(Form& form, int scale, Rect client, std::vector<Rect> further) {
+    backend_.setPreferredScale(scale);
+    Event event;
+    event.window = form.windowHandle({});
+    event.frame = backend_.frame();
+    event.type = EventType::ScaleChanged;
+    event.client = client;
+    backend_.push(event);
+    further.insert(further.begin(), client);
+    event.type = EventType::FrameChanged;
+    for (const Rect& moved : further) {
+        event.client = moved;
+        backend_.push(event);
+    }
+    app_.processMessages();
+}
+
 void Headless::send(const Event& event) {
     backend_.push(event);
     app_.processMessages();
@@ -71,6 +88,8 @@ void Headless::reframe(Form& form, FrameInsets frame) {
 void Headless::setScreen(Rect screen) { backend_.setScreen(screen); }
 
 Rect Headless::windowClientRect(const Form& form) const { return backend_.clientRect(form.windowHandle({})); }
+
+void Headless::setScreens(std::vector<Rect> screens) { backend_.setScreens(std::move(screens)); }
 
 const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle({})); }
 

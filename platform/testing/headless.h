@@ -50,6 +50,11 @@ public:
     // The window system takes the mouse capture away, as another window taking it or
     // the browser cancelling the pointer does. The buttons stay held.
     void loseCapture();
+    // As Windows moves a window to a monitor that asks for `scale`: it puts the client
+    // area at `client` there, with the pretend frame around it, and the loop hears of it
+    // only with the moves after it, if the person moved it further: to `further` (client
+    // areas on the screen).
+    void moveToDensity(Form& form, int scale, Rect client, std::vector<Rect> further = {});
 
     // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
     // the way in time order, the one due at the end included.
@@ -65,6 +70,8 @@ public:
     void reframe(Form& form, FrameInsets frame);
     // The screen the forms must fit on, in its own pixels; without one there is no limit.
     void setScreen(Rect screen);
+    // Screens side by side: each form must fit on the one that holds most of it.
+    void setScreens(std::vector<Rect> screens);
 
     // Where the form's window was last asked to put its client area, in screen pixels.
     Rect windowClientRect(const Form& form) const;

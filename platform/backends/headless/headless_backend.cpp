@@ -12,6 +12,20 @@ FrameInsets HeadlessBackend::show(int window) {
     return frame_;
 }
 
+Rect HeadlessBackend::screenAreaAround(Rect outer) const {
+    Rect holding = screen_;
+    long most = 0;
+    for (const Rect& screen : screens_) {
+        const Rect common = intersection(outer, screen);
+        const long area = common.empty() ? 0 : static_cast<long>(common.width) * common.height;
+        if (area > most) {
+            most = area;
+            holding = screen;
+        }
+    }
+    return holding;
+}
+
 std::optional<Event> HeadlessBackend::waitEvent(Millis timeout) {
     if (!queue_.empty()) {
         const Event event = queue_.front();

@@ -22,7 +22,11 @@ public:
     void push(const Event& event) { queue_.push_back(event); }
     // The frame a pretend window manager puts around windows shown from now on.
     void setFrame(FrameInsets frame) { frame_ = frame; }
+    FrameInsets frame() const { return frame_; }
     void setScreen(Rect screen) { screen_ = screen; }
+    // Screens side by side: each window must stay on the one that holds most of it. With
+    // none, the one setScreen named is the only one.
+    void setScreens(std::vector<Rect> screens) { screens_ = std::move(screens); }
     // What the display asks for from now on (a ScaleChanged event tells the application).
     void setPreferredScale(int scale) { scale_ = scale; }
     // Where the window's client area was last asked to be.
@@ -37,6 +41,7 @@ public:
     bool eventsCanArrive() const override { return !queue_.empty(); }
     int preferredScale() const override { return scale_; }
     Rect screenArea() const override { return screen_; }
+    Rect screenAreaAround(Rect outer) const override;
     void setScale(int) override {}
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
@@ -71,6 +76,7 @@ private:
 
     int scale_;
     Rect screen_;
+    std::vector<Rect> screens_;
     ManualClock clock_;
     FrameInsets frame_;
     WindowTable<Window> windows_;

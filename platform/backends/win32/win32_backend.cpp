@@ -10,6 +10,7 @@
 #include "platform/backends/win32/win32_instance.h"
 #include "platform/backends/win32/win32_mouse.h"
 #include "platform/backends/win32/win32_text.h"
+#include "platform/backends/win32/win32_touch_constants.h"
 
 namespace platform {
 
@@ -86,15 +87,32 @@ int Win32Backend::preferredScale() const {
     return scaleForDpi(first ? first->dpi() : primaryDpi());
 }
 
-Rect Win32Backend::screenArea() const {
-    const Win32Window* first = firstWindow();
-    HMONITOR monitor = first ? MonitorFromWindow(first->hwnd(), MONITOR_DEFAULTTOPRIMARY)
-                             : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+namespace {
+
+Rect workArea(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(monitor, &info)) return {};
     const RECT& work = info.rcWork;
     return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+}  // namespace
+
+Rect Win32Backend::screenArea() const {
+    const Win32Window* first = firstWindow();
+    return workArea(first ? MonitorFromWindow(first->hwnd(), MONITOR_DEFAULTTOPRIMARY)
+                          : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+Rect Win32Backend::screenAreaAround(Rect outer) const {
+    const RECT rect{outer.x, outer.y, outer.right(), outer.bottom()};
+    return workArea(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+}
+
+// The first window's monitor sets the scale for all of them; any other window keeps it.
+int Win32Backend::scaleOnceAt(int window, unsigned dpi) const {
+    return window == windows_.begin()->first ? scaleForDpi(dpi) : scale_;
 }
 
 int Win32Backend::createWindow(const std::string& caption, Rect client, BorderStyle style) {
@@ -210,16 +228,30 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOVE:
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_GETDPISCALEDSIZE:
-        *reinterpret_cast<SIZE*>(lParam) = windows_[window]->outerSizeAt(static_cast<unsigned>(wParam));
+    case WM_GETDPISCALEDSIZE: {
+        const auto dpi = static_cast<unsigned>(wParam);
+        *reinterpret_cast<SIZE*>(lParam) = windows_[window]->outerSizeAt(dpi, scale_, scaleOnceAt(window, dpi));
         return TRUE;
+    }
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case kQuerySystemGestureStatus: return kGesturesTurnedOff;
+    case WM_POINTERDOWN:
+    case WM_POINTERUPDATE:
+    case WM_POINTERUP:
+        if (onPointer(hwnd, message, wParam, lParam)) return 0;
+        break;
+    case WM_POINTERCAPTURECHANGED:
+        if (!pointers_.lose(GET_POINTERID_WPARAM(wParam))) break;
+        push(makeWindowEvent(EventType::CaptureLost));
+        return 0;
     case WM_ENDSESSION:
         if (wParam) push(makeWindowEvent(EventType::Quit));
         return 0;
     default:
         if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-            onMouse(hwnd, message, wParam, lParam);
+            // Those made from a pen or a finger came first as pointer messages.
+            if (!madeFromPenOrTouch(GetMessageExtraInfo()) && !pointers_.following())
+                onMouse(hwnd, message, wParam, lParam);
             return 0;
         }
         break;
@@ -233,9 +265,24 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     ClientToScreen(hwnd, &screen);
     const bool altHeld = GetKeyState(VK_MENU) < 0;
     const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
-    if (!event) return;
-    if (event->type == EventType::MouseDown) pressed_ = hwnd;
-    push(*event);
+    pointers_.setMouseHeld(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON));
+    if (event) pushPressOrMove(hwnd, *event);
+}
+
+void Win32Backend::pushPressOrMove(HWND hwnd, const Event& event) {
+    if (event.type == EventType::MouseDown) pressed_ = hwnd;
+    push(event);
+}
+
+// A pen's or a finger's: whether it was, and so answered here.
+bool Win32Backend::onPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    POINTER_INPUT_TYPE type = PT_POINTER;
+    if (!GetPointerType(GET_POINTERID_WPARAM(wParam), &type)) return false;
+    const Point screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const PointerReading reading = pointers_.read(message, wParam, type, screen, modifierKeysHeld());
+    if (reading.use == PointerUse::Reported) pushPressOrMove(hwnd, reading.event);
+    if (reading.use == PointerUse::Lost) push(makeWindowEvent(EventType::CaptureLost));
+    return reading.use != PointerUse::NotOurs;
 }
 
 // Another window took the capture while a drag lasted (a message box, the task switcher,
@@ -244,16 +291,21 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 void Win32Backend::onCaptureLost(HWND next) {
     if (!capturing_ || next == capturing_) return;
     capturing_ = nullptr;
+    pointers_.forget();  // a finger still down drags nothing now
     push(makeWindowEvent(EventType::CaptureLost));
 }
 
-// Windows proposes where the window goes at the new density, its size the one asked for
-// (WM_GETDPISCALEDSIZE): the client area as it was. The layer hears of the new scale
-// before the moves this brings, so that it reads their sizes at the new scale; where the
-// scale changes, it then sets every window's size, and this one keeps the place proposed.
+// Windows proposes where the window goes at the new density, at the size asked for
+// (WM_GETDPISCALEDSIZE): the client area at the scale the layer is to take. It goes there
+// now, while Windows may still be moving it. The layer hears of the new scale, and of
+// where the window lies at it, before the moves this brings, so that it reads them at the
+// new scale; Windows may move it further before the layer hears of any.
 void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed) {
     push(makeWindowEvent(EventType::ScaleChanged, handle));
+    const std::size_t scaleChange = queue_.size() - 1;
     window.moveForDpi(dpi, proposed);
+    queue_[scaleChange].client = window.clientRect();
+    queue_[scaleChange].frame = window.frame();
 }
 
 }  // namespace win32

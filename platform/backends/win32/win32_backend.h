@@ -14,6 +14,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/window_table.h"
 #include "platform/backends/win32/win32_clock.h"
+#include "platform/backends/win32/win32_pointer.h"
 #include "platform/backends/win32/win32_window.h"
 
 namespace platform::win32 {
@@ -27,8 +28,10 @@ public:
     bool eventsCanArrive() const override { return true; }
     int preferredScale() const override;
     Rect screenArea() const override;
-    // Positions and sizes arrive in the screen's pixels already.
-    void setScale(int) override {}
+    Rect screenAreaAround(Rect outer) const override;
+    // Positions and sizes arrive in the screen's pixels already; the scale only tells how
+    // large a window moved to another density is to be there.
+    void setScale(int scale) override { scale_ = scale; }
     // Windows groups a program's windows by the program itself.
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
@@ -62,10 +65,15 @@ private:
     HWND made(int window) const;
     // The first window, whose monitor speaks for all of them.
     Win32Window* firstWindow() const;
+    // The scale the layer is to take once `window` lies at `dpi`.
+    int scaleOnceAt(int window, unsigned dpi) const;
     int handleOf(HWND hwnd) const;
     void push(Event event) { queue_.push_back(event); }
     void pushFrame(int window);
     void onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool onPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A press noted as the one a capture goes to, and any mouse event, queued.
+    void pushPressOrMove(HWND hwnd, const Event& event);
     void onCaptureLost(HWND next);
     void onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed);
     // Dispatches the messages waiting now, until one of them leaves an event.
@@ -76,8 +84,10 @@ private:
     // questions may come before its first show.
     mutable WindowTable<std::unique_ptr<Win32Window>> windows_;
     std::deque<Event> queue_;
+    int scale_ = 1;  // the layer's
     HWND pressed_ = nullptr;   // the window the last press went down on
     HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
+    PointerFollower pointers_;  // pens and fingers
     bool foundNothing_ = false;  // the last look at the messages found none
 };
 

@@ -1,5 +1,6 @@
 #include "platform/backends/win32/win32_icon.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -33,6 +34,61 @@ HICON makeIcon(const Image& image) {
     DeleteObject(mask);
     DeleteObject(colour);
     return icon;
+}
+
+namespace {
+
+// The colour bitmap's pixels, top row first, 0xAARRGGBB as an Image holds them.
+std::vector<Pixel> pixelsOf(HICON icon, int width, int height) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info)) return {};
+    BITMAPINFO header{};
+    header.bmiHeader.biSize = sizeof(header.bmiHeader);
+    header.bmiHeader.biWidth = width;
+    header.bmiHeader.biHeight = -height;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    const int rows = info.hbmColor ? GetDIBits(screen, info.hbmColor, 0, height, pixels.data(), &header, DIB_RGB_COLORS) : 0;
+    ReleaseDC(nullptr, screen);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    if (rows != height) pixels.clear();
+    return pixels;
+}
+
+// By colour alone: a picture of few colours is packed with a palette and a mask, and
+// reads back with no alpha, its transparent pixels black as the picture's are.
+bool sameColour(Pixel a, Pixel b) { return ((a ^ b) & 0x00FFFFFF) == 0; }
+
+}  // namespace
+
+bool isProgramIcon(const Image& image) {
+    if (image.empty()) return false;
+    HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, image.width(),
+                                               image.height(), LR_DEFAULTCOLOR));
+    if (!icon) return false;
+    const std::vector<Pixel> pixels = pixelsOf(icon, image.width(), image.height());
+    DestroyIcon(icon);
+    return !pixels.empty() && std::equal(pixels.begin(), pixels.end(), image.data(), sameColour);
+}
+
+// MinGW's import library for comctl32 lacks LoadIconWithScaleDown; every Windows since
+// Vista has it. Where it is missing, Windows scales the nearest picture either way.
+HICON programIcon(int size) {
+    using LoadScaledDown = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
+    static const auto loadScaledDown = [] {
+        HMODULE comctl = LoadLibraryW(L"comctl32.dll");
+        return comctl ? reinterpret_cast<LoadScaledDown>(
+                            reinterpret_cast<void*>(GetProcAddress(comctl, "LoadIconWithScaleDown")))
+                      : nullptr;
+    }();
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    HICON icon = nullptr;
+    if (loadScaledDown && SUCCEEDED(loadScaledDown(program, MAKEINTRESOURCEW(1), size, size, &icon))) return icon;
+    return static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 }  // namespace platform::win32

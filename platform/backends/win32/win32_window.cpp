@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/backends/win32/win32_dpi.h"
 #include "platform/backends/win32/win32_icon.h"
 #include "platform/backends/win32/win32_text.h"
+#include "platform/backends/win32/win32_touch_constants.h"
 
 namespace platform::win32 {
 
@@ -45,6 +47,8 @@ void Win32Window::make(HWND owner) {
                             outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                             GetModuleHandleW(nullptr), createParam_);
     if (!hwnd_) return;
+    // The pen service reads this before the window is first asked (its first contact).
+    SetPropW(hwnd_, kTabletPenServiceProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(kGesturesTurnedOff)));
     dpi_ = windowDpi(hwnd_);
     // The first guess used the system's density and its frame; the window's own may differ.
     setClientRect(client_);
@@ -52,7 +56,10 @@ void Win32Window::make(HWND owner) {
 }
 
 Win32Window::~Win32Window() {
-    if (hwnd_) DestroyWindow(hwnd_);
+    if (hwnd_) {
+        RemovePropW(hwnd_, kTabletPenServiceProperty);
+        DestroyWindow(hwnd_);
+    }
     dropDib();
     dropIcons();
 }
@@ -69,33 +76,39 @@ void Win32Window::setClientRect(Rect client) {
     client_ = client;
     if (!hwnd_) return;
     const FrameInsets frame = this->frame();
-    RECT outer{client.x - frame.left, client.y - frame.top, client.right() + frame.right, client.bottom() + frame.bottom};
-    if (keptOrigin_) {
-        OffsetRect(&outer, keptOrigin_->x - outer.left, keptOrigin_->y - outer.top);
-        keptOrigin_.reset();
-    }
+    const RECT outer{client.x - frame.left, client.y - frame.top, client.right() + frame.right,
+                     client.bottom() + frame.bottom};
     RECT now;
     if (GetWindowRect(hwnd_, &now) && EqualRect(&now, &outer)) return;
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The client area keeps its size at another density; the layer sizes it anew only when
-// the whole-number scale changes.
-SIZE Win32Window::outerSizeAt(unsigned dpi) const {
+// Asked before the move, so that Windows proposes the size the window is to have there
+// and the layer need not size it again once the move is over.
+SIZE Win32Window::outerSizeAt(unsigned dpi, int scale, int newScale) {
     const Rect client = clientRect();
-    const RECT outer = outerFor({0, 0, client.width, client.height}, styleFor(style_), dpi);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    const Rect scaled{0, 0, client.width * newScale / scale, client.height * newScale / scale};
+    const RECT outer = outerFor(scaled, styleFor(style_), dpi);
+    const SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+    promised_ = SizePromised{dpi, size, {scaled.width, scaled.height}};
+    return size;
 }
 
+// A window system that draws another frame than the density's (Wine draws the one of its
+// own) leaves the client off by the difference: it is put right here, while the window
+// lies where Windows put it, rather than by the layer once the move is over.
 void Win32Window::moveForDpi(unsigned dpi, const RECT& proposed) {
-    const bool scaleChanges = scaleForDpi(dpi) != scaleForDpi(dpi_);
     dpi_ = dpi;
-    SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
-                 proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    // Only a new scale brings the layer's resize that this place is kept for.
-    if (scaleChanges) keptOrigin_ = POINT{proposed.left, proposed.top};
-    else keptOrigin_.reset();
+    const SIZE outer{proposed.right - proposed.left, proposed.bottom - proposed.top};
+    SetWindowPos(hwnd_, nullptr, proposed.left, proposed.top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::optional<SizePromised> promised = std::exchange(promised_, std::nullopt);
+    if (promised && promised->dpi == dpi && promised->outer.cx == outer.cx && promised->outer.cy == outer.cy) {
+        const Rect client = clientRect();
+        if (client.width != promised->client.cx || client.height != promised->client.cy)
+            setClientRect({client.x, client.y, promised->client.cx, promised->client.cy});
+    }
+    if (showsProgramIcon_) applyIcon();  // at the new density's sizes
 }
 
 // The client area keeps its place and size; only the frame around it changes.
@@ -117,14 +130,25 @@ void Win32Window::setIcon(const Image& icon) {
     if (hwnd_) applyIcon();
 }
 
-// One picture for both: Windows shrinks or enlarges it for the title bar and the task bar.
+// The program's own icon comes from its resource, a picture drawn for each size at the
+// sizes of the window's density; any other is one picture for both, which Windows
+// shrinks or enlarges for the title bar and the task bar.
 void Win32Window::applyIcon() {
-    if (iconImage_.empty()) return;
-    dropIcons();
-    icon_ = makeIcon(iconImage_);
-    iconImage_ = Image();
+    if (!iconImage_.empty()) {
+        showsProgramIcon_ = isProgramIcon(iconImage_);
+        dropIcons();
+        icon_ = showsProgramIcon_ ? nullptr : makeIcon(iconImage_);
+        iconImage_ = Image();
+    } else if (!showsProgramIcon_) {
+        return;
+    }
+    if (showsProgramIcon_) {
+        dropIcons();
+        icon_ = programIcon(GetSystemMetricsForDpi(SM_CXICON, dpi_));
+        smallIcon_ = programIcon(GetSystemMetricsForDpi(SM_CXSMICON, dpi_));
+    }
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_ : icon_));
 }
 
 // An owned window stays above its owner and leaves the task bar to it.
@@ -180,8 +204,10 @@ void Win32Window::dropDib() {
 }
 
 void Win32Window::dropIcons() {
-    if (icon_) DestroyIcon(icon_);
-    icon_ = nullptr;
+    for (HICON* icon : {&icon_, &smallIcon_}) {
+        if (*icon) DestroyIcon(*icon);
+        *icon = nullptr;
+    }
 }
 
 // The surface's pixels are already a DIB's: blue, green, red, then a byte GDI ignores.

@@ -31,11 +31,11 @@ public:
 
     void setCaption(const std::string& utf8);
     void setClientRect(Rect client);
-    // The outer size that keeps the client area's size at another density.
-    SIZE outerSizeAt(unsigned dpi) const;
-    // Where Windows asks the window to go at a new density: where the whole-number scale
-    // changes, the next client rect set keeps this outer top-left, whatever place it
-    // names, so the window stays on the monitor it was moved to.
+    // The outer size at another density of the client area, its size now at `scale` made
+    // one at `newScale`: a promise that moveForDpi keeps.
+    SIZE outerSizeAt(unsigned dpi, int scale, int newScale);
+    // Puts the window where Windows asks it to go at a new density, at the client size
+    // promised if Windows asks for the outer size promised.
     void moveForDpi(unsigned dpi, const RECT& proposed);
     void setBorderStyle(BorderStyle style);
     void setIcon(const Image& icon);
@@ -69,13 +69,19 @@ private:
     int owner_ = -1;
     HWND hwnd_ = nullptr;
     unsigned dpi_ = 96;
-    std::optional<POINT> keptOrigin_;
     HDC memory_ = nullptr;
     HBITMAP dib_ = nullptr;
     HGDIOBJ previous_ = nullptr;
     Pixel* bits_ = nullptr;
     int width_ = 0, height_ = 0;
-    HICON icon_ = nullptr;  // the title bar's and the task bar's
+    HICON icon_ = nullptr;       // the task bar's, and the title bar's too unless
+    HICON smallIcon_ = nullptr;  // there is one drawn for its size
+    bool showsProgramIcon_ = false;
+    struct SizePromised {
+        unsigned dpi;
+        SIZE outer, client;
+    };
+    std::optional<SizePromised> promised_;  // the last WM_GETDPISCALEDSIZE's answer
 };
 
 }  // namespace platform::win32
