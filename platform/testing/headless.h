@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/application.h"
@@ -46,6 +47,13 @@ public:
     // The display asks for another scale, as a web page turned or zoomed does.
     void changeScale(int scale);
 
+    // The input and window-system events that follow, up to the next advance, come at `at`
+    // on the clock while the loop sleeps, as a page offers them to the application, in
+    // place of being queued and handled at once.
+    void comeWhileWaiting(Millis at) { arrivingAt_ = at; }
+    // How many of those the application took within its sleep.
+    int takenWhileWaiting() const;
+
     // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
     // the way in time order, the one due at the end included.
     void advance(Millis ms);
@@ -72,6 +80,7 @@ private:
     Application app_;
     ShiftState modifiers_;
     ShiftState held_;  // button flags only
+    std::optional<Millis> arrivingAt_;
 };
 
 }  // namespace platform
