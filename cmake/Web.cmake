@@ -41,8 +41,9 @@ list(APPEND kept_files piyopoko.wasm)
 # The page with its style sheet and scripts, the program's among them, written in.
 add_custom_command(OUTPUT ${web}/index.html
   COMMAND ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${web}/index.html
-    ${shell}/style.css ${shell}/page.js ${program}/piyopoko.js
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${shell}/style.css ${shell}/page.js piyopoko
+    ${shell}/style.css ${shell}/program_code.js ${shell}/page.js ${program}/piyopoko.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${shell}/style.css ${shell}/program_code.js
+    ${shell}/page.js piyopoko
   COMMENT "The page, its style sheet and scripts written in" VERBATIM)
 add_custom_command(OUTPUT ${web}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy ${shell}/manifest.webmanifest ${web}/manifest.webmanifest
