@@ -121,6 +121,9 @@ void Application::closeRequested(Form& form, LayerKey) {
 
 void Application::fireDueTimers() {
     const Millis now = clock().now();
+    // Most calls find none due (each pointer move of a drag makes one): no copy then.
+    const Millis due = earliestDue();
+    if (due < 0 || due > now) return;
     // A handler may create or destroy timers: walk a copy, skipping the ones gone since.
     const std::vector<Timer*> snapshot = timers_;
     for (Timer* timer : snapshot)
