@@ -97,9 +97,12 @@ web:
 	@tools/web_size.sh $(BUILD_DIR)/web
 
 # The program for 64-bit Windows 10 and 11 in $(BUILD_DIR)/windows/: piyopoko.exe, one
-# static file, and a zip of it with the licence texts. The desktop build's icon tool goes
-# first, then the program with Debian's mingw-w64 in $(BUILD_DIR)/mingw
-# (tools/windows_build.sh, which `make test` runs too).
+# static file, a zip of it with the licence texts for one machine, and
+# piyopoko-VERSION-x64.msi for many. The desktop build's icon tool goes first, then the
+# program with Debian's mingw-w64 in $(BUILD_DIR)/mingw and the MSI with wixl
+# (tools/windows_build.sh, which `make test` runs too). `make windows SIGN_P12=FILE.p12
+# SIGN_PASS=…` signs the program and the MSI with that certificate; make hands both to
+# the build in its environment, never on a command line it prints.
 windows:
 	$(call set_up,windows,app_icon)
 	JOBS=$(JOBS) tools/windows_build.sh $(BUILD_DIR) $(BUILD_DIR)/tools/app_icon

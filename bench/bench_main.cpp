@@ -74,38 +74,50 @@ void SetDisplayScale(XDisplay& x, int scale) {
     x.movePointer((board.left + game::kClientWidth / 2) * scale, (board.top + game::kClientHeight / 2) * scale);
 }
 
-// Run by run, each scale in turn and at each the game then the floor, so that a busy
-// spell of the machine weighs on all four alike.
+// Google Benchmark's JSON of every repetition of a part, beside the figures' own file.
+std::string GoogleJson(const Options& options, const std::string& part) {
+    std::filesystem::path path(options.out);
+    return path.replace_filename(path.stem().string() + "-" + part + "-repetitions.json").string();
+}
+
+Summary SummaryOf(const Summaries& runs, const std::string& name) {
+    const auto found = runs.find(name);
+    return found != runs.end() ? found->second : Summary{StatOf({}), StatOf({}), {}};
+}
+
+Stat CounterOf(const Summary& summary, const std::string& counter) {
+    const auto found = summary.counters.find(counter);
+    return found != summary.counters.end() ? found->second : StatOf({});
+}
+
+// A figure of the game, the floor and the ratio of their medians; returns that ratio.
+double GameAndFloor(Report& report, const std::string& key, const std::string& label, const std::string& unit, int scale,
+                    Stat game, Stat floor) {
+    const double ratio = Ratio(game.median, floor.median);
+    report.add(Figure{AtScale(key + ".game", scale), LabelAt(label + ", game", scale), unit, game});
+    report.add(Figure{AtScale(key + ".floor", scale), LabelAt(label + ", floor", scale), unit, floor});
+    report.add(Figure{AtScale(key + ".ratio", scale), LabelAt(label + ", game / floor", scale), "x", Single(ratio)});
+    return ratio;
+}
+
 void StartupAndMemory(XDisplay& x, const Options& options, Report& report) {
-    Progress("start-up and memory, game and floor at each scale in turn, " + std::to_string(options.runs) +
-             " runs each");
-    struct AtOneScale {
-        Program game, floor;
-        SideBySide startup, memory;
-    };
-    std::vector<AtOneScale> scales;
+    Progress("start-up and memory, game and floor at each scale, " + std::to_string(options.runs) +
+             " runs each in a random order");
+    StartupPlan plan{{}, options.runs, [&x](int scale) { SetDisplayScale(x, scale); }, GoogleJson(options, "startup")};
     for (int scale : kScales) {
-        const std::string scaleArg = std::to_string(scale);
-        scales.push_back({Program{"game", {PIYOPOKO_BINARY}, GameBoardCheck(scale), scale},
-                          Program{"floor", {FLOOR_BINARY, "--scale", scaleArg}, FloorBoardCheck(scale), scale},
-                          {},
-                          {}});
+        plan.programs.push_back({"game", {PIYOPOKO_BINARY}, GameBoardCheck(scale), scale});
+        plan.programs.push_back({"floor", {FLOOR_BINARY, "--scale", std::to_string(scale)}, FloorBoardCheck(scale), scale});
     }
-    const auto ms = [](const StartupRun& run) { return run.firstPaintMs < 0 ? NAN : run.firstPaintMs; };
-    for (int run = 0; run < options.runs; ++run) {
-        for (AtOneScale& at : scales) {
-            SetDisplayScale(x, at.game.scale);
-            const StartupRun g = MeasureStartup(x, at.game), f = MeasureStartup(x, at.floor);
-            at.startup.add(ms(g), ms(f));
-            at.memory.add(g.peakRssMiB, f.peakRssMiB);
-        }
-    }
-    for (const AtOneScale& at : scales) {
-        const int scale = at.game.scale;
-        const double startupRatio = at.startup.report(report, "startup_ms", "start-up to the whole board", "ms", scale);
-        const double memoryRatio = at.memory.report(report, "peak_rss_mib", "peak resident memory", "MiB", scale);
-        report.add(Budget{LabelAt("start-up, game / floor (median ratio)", scale), startupRatio, 1.3});
-        report.add(Budget{LabelAt("peak memory, game / floor (median ratio)", scale), memoryRatio, 1.3});
+    const Summaries runs = RunStartups(x, plan);
+    for (int scale : kScales) {
+        const std::string at = "@" + std::to_string(scale);
+        const Summary game = SummaryOf(runs, "startup/game" + at), floor = SummaryOf(runs, "startup/floor" + at);
+        const double startupRatio =
+            GameAndFloor(report, "startup_ms", "start-up to the whole board", "ms", scale, game.real, floor.real);
+        const double memoryRatio = GameAndFloor(report, "peak_rss_mib", "peak resident memory", "MiB", scale,
+                                                CounterOf(game, "peak_rss_mib"), CounterOf(floor, "peak_rss_mib"));
+        report.add(Budget{LabelAt("start-up, game / floor (median / median)", scale), startupRatio, 1.3});
+        report.add(Budget{LabelAt("peak memory, game / floor (median / median)", scale), memoryRatio, 1.3});
     }
 }
 
@@ -137,53 +149,37 @@ void Idle(XDisplay& x, const Options& options, Report& report) {
     report.add(Budget{"idle CPU, game / floor (median ratio of three)", StatOf(ratios).median, 1.2});
 }
 
-std::vector<double> Each(const BenchmarkRuns& runs, const std::string& name,
-                         const std::function<double(const Repetition&)>& of) {
-    std::vector<double> values;
-    if (runs.contains(name))
-        for (const Repetition& repetition : runs.at(name)) values.push_back(of(repetition));
-    return values;
-}
-
-double CpuMicros(const Repetition& r) { return r.cpuMicros; }
-double PixelsPerMove(const Repetition& r) { return r.counters.at("pixels_per_move"); }
-
-// Repetition by repetition: they ran in turns.
-std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(Ratio(a[i], b[i]));
-    return ratios;
-}
+Stat Scaled(Stat stat, double factor) { return {stat.median * factor, stat.min * factor, stat.max * factor, stat.count}; }
 
 void DragAndSuccess(XDisplay& x, const Options& options, Report& report) {
-    Progress("drag and success sequence under Google Benchmark, subjects in turn");
+    Progress("drag and success sequence under Google Benchmark, repetitions in a random order");
     const std::vector<std::string> successSubjects = {"game_headless", "game_x11"};
-    const BenchmarkRuns runs =
-        RunBenchmarks({SubjectNames(), successSubjects, options.repetitions, options.minSeconds,
-                       [&x](const std::string& subject) { SetDisplayScale(x, ScaleOf(subject)); }});
+    const Summaries runs =
+        RunDragAndSuccess({SubjectNames(), successSubjects, options.repetitions, options.minSeconds,
+                           [&x](const std::string& subject) { SetDisplayScale(x, ScaleOf(subject)); },
+                           GoogleJson(options, "drag")});
     for (const std::string& subject : SubjectNames()) {
-        report.add(Figure{"drag_cpu_us_per_move." + subject, "drag CPU per move, " + subject, "us",
-                          StatOf(Each(runs, "drag/" + subject, CpuMicros))});
+        const Summary drag = SummaryOf(runs, "drag/" + subject);
+        report.add(Figure{"drag_cpu_us_per_move." + subject, "drag CPU per move, " + subject, "us", drag.cpu});
         report.add(Figure{"drag_pixels_per_move." + subject, "drag pixels presented per move, " + subject, "px",
-                          StatOf(Each(runs, "drag/" + subject, PixelsPerMove))});
+                          CounterOf(drag, "pixels_per_move")});
     }
     for (int scale : kScales) {
-        const std::string game = "drag/" + AtScale("game_x11", scale), floor = "drag/" + AtScale("floor_x11", scale);
-        const Stat ratio = StatOf(Ratios(Each(runs, game, CpuMicros), Each(runs, floor, CpuMicros)));
+        const Summary game = SummaryOf(runs, "drag/" + AtScale("game_x11", scale));
+        const Summary floor = SummaryOf(runs, "drag/" + AtScale("floor_x11", scale));
+        const double ratio = Ratio(game.cpu.median, floor.cpu.median);
         report.add(Figure{AtScale("drag_cpu_ratio.x11", scale), LabelAt("drag CPU per move, game / floor, X11", scale),
-                          "x", ratio});
-        report.add(Budget{LabelAt("drag CPU per move, game / floor (X11, median ratio)", scale), ratio.median, 1.3});
+                          "x", Single(ratio)});
+        report.add(Budget{LabelAt("drag CPU per move, game / floor (X11, median / median)", scale), ratio, 1.3});
         // The tile's old and new rectangles, each 33 x 33 board pixels of scale x scale.
         const int twoTiles = 2 * (33 * scale) * (33 * scale);
         report.add(Budget{LabelAt("drag pixels per move, game (two tiles: " + std::to_string(twoTiles) + ")", scale),
-                          StatOf(Each(runs, game, PixelsPerMove)).max, static_cast<double>(twoTiles)});
-        report.add(Budget{LabelAt("drag areas outside the two tile rectangles", scale),
-                          StatOf(Each(runs, game, [](const Repetition& r) { return r.counters.at("stray_areas"); })).max,
-                          0});
+                          CounterOf(game, "pixels_per_move").max, static_cast<double>(twoTiles)});
+        report.add(Budget{LabelAt("drag areas outside the two tile rectangles", scale), CounterOf(game, "stray_areas").max, 0});
     }
     for (const std::string& subject : successSubjects)
         report.add(Figure{"success_cpu_ms." + subject, "success sequence CPU, " + subject, "ms",
-                          StatOf(Each(runs, "success/" + subject, [](const Repetition& r) { return r.cpuMicros / 1000; }))});
+                          Scaled(SummaryOf(runs, "success/" + subject).cpu, 1e-3)});
 }
 
 void Instructions(XDisplay& x, const Options& options, Report& report) {

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include "tests/support/board_facts.h"
@@ -71,52 +72,49 @@ void Success(benchmark::State& state, const std::string& name) {
     if (sequences != state.iterations()) state.SkipWithError("a sequence did not run through");
 }
 
-class Collector final : public benchmark::BenchmarkReporter {
-public:
-    explicit Collector(BenchmarkRuns& runs) : runs_(runs) {}
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Repetition repetition{run.GetAdjustedCPUTime(), static_cast<double>(run.iterations), {}};
-            for (const auto& [counter, value] : run.counters) repetition.counters[counter] = value.value;
-            const std::string& name = run.run_name.function_name;
-            runs_[name.substr(0, name.find('#'))].push_back(repetition);
-        }
-    }
-
-private:
-    BenchmarkRuns& runs_;
-};
-
-// Name#repetition: each repetition is a benchmark of its own, so that they can take turns.
-void Register(const std::string& name, int repetition, void (*body)(benchmark::State&, const std::string&),
-              const std::string& subject, double minSeconds) {
-    benchmark::RegisterBenchmark((name + "#" + std::to_string(repetition)).c_str(), body, subject)
-        ->MinTime(minSeconds)
+void Register(const std::string& name, void (*body)(benchmark::State&, const std::string&), const std::string& subject,
+              const BenchmarkPlan& plan) {
+    Repeated(benchmark::RegisterBenchmark(name.c_str(), body, subject), plan.repetitions)
+        ->MinTime(plan.minSeconds)
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMicrosecond);
 }
 
+// One start-up a repetition, timed by the program's own first whole board.
+void Startup(benchmark::State& state, XDisplay& x, const Program& program, const StartupPlan& plan) {
+    for (auto _ : state) {
+        if (plan.beforeRun) plan.beforeRun(program.scale);
+        const StartupRun run = MeasureStartup(x, program);
+        if (run.firstPaintMs < 0) {
+            state.SkipWithError("the whole board never showed");
+            break;
+        }
+        state.SetIterationTime(run.firstPaintMs / 1000);
+        state.counters["peak_rss_mib"] = run.peakRssMiB;
+    }
+}
+
 }  // namespace
 
-// The subjects take turns, A B A B, repetition by repetition, so that a machine busy
-// with something else for a while weighs on all of them alike.
-BenchmarkRuns RunBenchmarks(const BenchmarkPlan& plan) {
-    beforeSubject = plan.beforeSubject;
-    for (int repetition = 0; repetition < plan.repetitions; ++repetition) {
-        for (const std::string& subject : plan.dragSubjects)
-            Register("drag/" + subject, repetition, Drag, subject, plan.minSeconds);
-        for (const std::string& subject : plan.successSubjects)
-            Register("success/" + subject, repetition, Success, subject, plan.minSeconds);
+Summaries RunStartups(XDisplay& x, const StartupPlan& plan) {
+    for (const Program& program : plan.programs) {
+        const std::string name = "startup/" + program.name + "@" + std::to_string(program.scale);
+        Repeated(benchmark::RegisterBenchmark(name.c_str(), Startup, std::ref(x), program, plan), plan.runs)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
-    BenchmarkRuns runs;
-    Collector collector(runs);
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::ClearRegisteredBenchmarks();
+    return RunRegistered(plan.json);
+}
+
+Summaries RunDragAndSuccess(const BenchmarkPlan& plan) {
+    beforeSubject = plan.beforeSubject;
+    for (const std::string& subject : plan.dragSubjects) Register("drag/" + subject, Drag, subject, plan);
+    for (const std::string& subject : plan.successSubjects) Register("success/" + subject, Success, subject, plan);
+    Summaries summaries = RunRegistered(plan.json);
     current = {};
     beforeSubject = {};
-    return runs;
+    return summaries;
 }
 
 }  // namespace bench

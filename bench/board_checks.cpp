@@ -21,7 +21,7 @@ struct Area {
 // Where the tiles rest: both rows, the signs included.
 constexpr Area kTileRows{16, game::kFirstRowTop, 433, game::kSecondRowTop + game::kControlSize - game::kFirstRowTop};
 
-// Every pixel of the area, in the picture's own pixels.
+// Whether any pixel of the area, in the picture's own pixels, is of that colour.
 bool Holds(const Grab& grab, Area area, std::uint32_t rgb) {
     for (int y = area.y; y < area.y + area.height; ++y)
         for (int x = area.x; x < area.x + area.width; ++x)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/testing/headless.h"
@@ -58,7 +59,7 @@ BENCHMARK(BM_MovePictureHeadless);
 // Over SDL's offscreen driver, presenting included.
 void BM_MovePictureOffscreen(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Application app;
+    Application app(makeSdlBackend());
     moveAcross(state, app, [&] { app.processMessages(); });
 }
 BENCHMARK(BM_MovePictureOffscreen);

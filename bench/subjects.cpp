@@ -8,9 +8,12 @@
 #include <thread>
 
 #include "bench/floor/floor_board.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/gui/application.h"
 #include "platform/testing/headless.h"
+#include "game/game.h"
 #include "tests/harness/drag_path.h"
+#include "tests/harness/sdl_input.h"
 #include "ui/forms.h"
 #include "ui/unit1.h"
 
@@ -34,17 +37,15 @@ void Settle(Pump pump) {
     }
 }
 
-// As SDL queues what it reads from the window system.
-void PushMouse(Uint32 type, Uint32 window, ClientPoint at) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion = {type, SDL_GetTicks(), window, 0, SDL_BUTTON_LMASK, at.x, at.y, 0, 0};
-    } else {
-        const Uint8 state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button = {type, SDL_GetTicks(), window, 0, SDL_BUTTON_LEFT, state, 1, 0, at.x, at.y};
-    }
-    SDL_PushEvent(&event);
+// A point of the board in its window's own pixels, at the window's scale.
+platform::Point InWindow(ClientPoint at, int scale) { return {at.x * scale, at.y * scale}; }
+
+// A pointer event pushed on SDL's queue, as SDL queues what it reads from the window system.
+void PushMouse(Uint32 type, Uint32 window, platform::Point at) {
+    if (type == SDL_MOUSEMOTION)
+        harness::PushDragMotion(window, at);
+    else
+        harness::PushLeftButton(window, type, at);
 }
 
 bool Inside(Rect inner, Rect outer) { return platform::intersection(inner, outer) == inner; }
@@ -91,7 +92,7 @@ public:
     void press(ClientPoint at) override { driver().press(onScreen(at)); }
     void moveTo(ClientPoint at) override { driver().move(onScreen(at)); }
     void release(ClientPoint at) override { driver().release(onScreen(at)); }
-    void tick() override { driver().advance(500); }
+    void tick() override { driver().advance(game::kTickMillis); }
 
 private:
     platform::Headless& driver() { return headless_; }
@@ -128,17 +129,15 @@ public:
 
 private:
     void send(Uint32 type, ClientPoint at) {
-        PushMouse(type, window_, {at.x * app_.scale(), at.y * app_.scale()});
+        PushMouse(type, window_, InWindow(at, app_.scale()));
         app_.processMessages();
     }
     static Uint32 boardWindow() {
-        for (Uint32 id = 1; id < 64; ++id)
-            if (SDL_Window* window = SDL_GetWindowFromID(id); window && ui::Form1->caption() == SDL_GetWindowTitle(window))
-                return id;
+        if (const Uint32 id = harness::SdlWindowTitled(ui::Form1->caption())) return id;
         throw std::runtime_error("the board's SDL window is not there");
     }
 
-    platform::Application app_;
+    platform::Application app_{platform::makeSdlBackend()};
     ui::Forms forms_{app_};
     Uint32 window_ = 0;
 };
@@ -156,7 +155,7 @@ public:
 
 private:
     void send(Uint32 type, ClientPoint at) {
-        PushMouse(type, board_.windowId(), {at.x * board_.scale(), at.y * board_.scale()});
+        PushMouse(type, board_.windowId(), InWindow(at, board_.scale()));
         board_.pump();
     }
 

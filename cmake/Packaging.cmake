@@ -54,7 +54,7 @@ install(FILES ${PIYOPOKO_DATA}/copyright ${PIYOPOKO_GENERATED}/changelog.gz DEST
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME piyopoko)
-set(CPACK_PACKAGE_VENDOR "The piyopoko developers")
+set(CPACK_PACKAGE_VENDOR "${PIYOPOKO_PUBLISHER}")
 # To be replaced by a real address and home page once the project has a public home.
 set(CPACK_PACKAGE_CONTACT "The piyopoko developers <maintainers@piyopoko.invalid>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/piyopoko/piyopoko)

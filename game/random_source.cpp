@@ -15,12 +15,12 @@ TimeOfDay UtcTimeOfDay() {
 
 void RandomSource::SeedFromClock() {
     const TimeOfDay t = clock_();
-    seed = static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
+    seed_ = static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
 }
 
 int RandomSource::Draw(int n) {
-    seed = seed * 134775813u + 1u;  // wraps mod 2^32
-    return static_cast<int>((static_cast<std::uint64_t>(n) * seed) >> 32);
+    seed_ = seed_ * 134775813u + 1u;  // wraps mod 2^32
+    return static_cast<int>((static_cast<std::uint64_t>(n) * seed_) >> 32);
 }
 
 }  // namespace game

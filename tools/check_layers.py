@@ -3,6 +3,8 @@
 may include only the folders its row allows (CONTRIBUTING.md draws them), and only the
 backends and font engines see a window system's or a font library's headers. Every include
 of the project's own files is written from the root: a relative one would slip past the rows.
+The seam's headers name no backend, not even in a comment: each backend is named by its
+folder and platform/system alone.
 Prints each include that breaks a rule and exits with 1; silent with 0 when all is well.
 
 Usage: tools/check_layers.py [ROOT]   (ROOT: the source tree, by default this one)
@@ -43,6 +45,10 @@ SYSTEM_INCLUDE = re.compile(
     r'wayland-|xkbcommon/|AppKit/|Cocoa/|Carbon/|CoreGraphics/|QuartzCore/)[^>]*)>',
     re.IGNORECASE)
 SYSTEM_ALLOWED = ["platform/backends", "platform/fonts"]
+
+# The seam every backend stands behind, and where the backends' folders are.
+SEAM, BACKENDS = BACKEND, "platform/backends"
+WORD = re.compile(r"[A-Za-z0-9]+")
 
 
 def row_of(relative):
@@ -89,9 +95,21 @@ def breaches(root):
                 yield f"{relative}:{number}: includes <{system.group(1)}>; only a backend or a font engine may"
 
 
+def seam_naming_backends(root):
+    """Each line of the seam's headers that names a backend by its folder's name."""
+    backends = root / BACKENDS
+    names = {path.name.lower() for path in backends.iterdir() if path.is_dir()} if backends.is_dir() else set()
+    seam = root / SEAM
+    for path in sorted(seam.glob("*.h")) if seam.is_dir() else []:
+        relative = path.relative_to(root).as_posix()
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for name in sorted({word.lower() for word in WORD.findall(line)} & names):
+                yield f"{relative}:{number}: names the backend {name}; the seam names none"
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
-    found = list(breaches(root))
+    found = list(breaches(root)) + list(seam_naming_backends(root))
     for breach in found:
         print(breach)
     return 1 if found else 0

@@ -30,7 +30,13 @@ test_pkgs+=("${web_pkgs[@]}" "${engine_pkgs[@]}")
 # it and the layer's tests under Wine (64-bit; `wine` brings the wine and wineserver
 # commands, which wine64 only recommends), on Xvfb with openbox and xdotool as above.
 windows_pkgs=(g++-mingw-w64-x86-64-posix fonttools)
+# Its icon is packed by icoutils' icotool; wixl builds the MSI that a school deploys, and
+# msitools' msibuild gives it the Japanese code page that wixl leaves unset; osslsigncode
+# signs the program and the MSI when a certificate is given.
+windows_pkgs+=(icoutils wixl msitools osslsigncode)
 test_pkgs+=("${windows_pkgs[@]}" wine wine64)
+# A throwaway certificate for the test that signs the program and the MSI.
+test_pkgs+=(openssl)
 
 case "${1:-}" in
   run)  wanted=("${build_pkgs[@]}" "${font_pkgs[@]}") ;;

@@ -1,28 +1,27 @@
 #!/usr/bin/env bash
-# What the program touches, watched with strace on a private Xvfb display from start to
+# What the program touches, watched with strace on the display it is given from start to
 # a session's end (SIGTERM): it may open only its libraries and their locale data, fonts,
-# the font configuration and cache, and only for reading; it may connect only to the
-# display, and start no other program. Exit 77 (skipped) when strace cannot trace here.
+# the font configuration and cache, and only for reading, but for its one-board lock (an
+# empty file in the runtime folder, per display); it may connect only to the display, and
+# start no other program. Exit 77 (skipped) when strace cannot trace here.
 #
-#     tools/strace_check.sh PROGRAM
+#     BUILD_DIR/tests/harness/with_private_xvfb tools/strace_check.sh PROGRAM
+#     (on a private Xvfb of its own, as `make test` runs it)
 set -euo pipefail
 program=$1
-command -v strace >/dev/null && command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run it through with_private_xvfb"; exit 1; }
+command -v strace >/dev/null && command -v xdotool >/dev/null || exit 77
 strace -qq -o /dev/null true 2>/dev/null || { echo "strace cannot trace here (ptrace not permitted)"; exit 77; }
 
-source "$(dirname "$0")/private_xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-start_private_xvfb "$work"
+# A runtime folder of the check's own, so that the lock's name is known.
+mkdir "$work/runtime"
+lock="$work/runtime/io.github.piyopoko.piyopoko@$DISPLAY.lock"
 
 # LeakSanitizer cannot run under ptrace: in a sanitizer build it would fail the exit.
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
+XDG_RUNTIME_DIR=$work/runtime ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect,execve,execveat \
   -o "$work/trace" "$program" 2>"$work/stderr" &
 tracer=$!
 # The program's pid, from its own execve in the trace: strace forks short-lived
@@ -46,7 +45,7 @@ wait "$tracer" || true
 allowed='"/proc/self/|\.so(\.[0-9]+)*"|"/etc/ld\.so\.cache"|/gconv/|"/usr/lib/locale/|"/usr/share/locale/|"/usr/share/X11/locale/'
 allowed+='|"/usr/share/fonts|"/usr/local/share/fonts|"/etc/fonts/|"/usr/share/fontconfig|"/var/cache/fontconfig'
 allowed+="|\"$HOME/\\.(fonts|local/share/fonts|config/fontconfig|cache/fontconfig|fonts\\.conf)"
-opened=$(grep -E 'open(at2?)?\(|creat\(' "$work/trace" | grep -v ' = -1 ' || true)
+opened=$(grep -E 'open(at2?)?\(|creat\(' "$work/trace" | grep -v ' = -1 ' | grep -vF "\"$lock\"" || true)
 failures=$(grep -vE "$allowed" <<<"$opened" | sed 's/^/  opens: /' || true)
 failures+=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' <<<"$opened" | sed 's/^/  writes: /' || true)
 failures+=$(grep -E '(mkdir|unlink|rename|truncate)[a-z0-9]*\(' "$work/trace" | grep -v ' = -1 ' | sed 's/^/  changes: /' || true)
@@ -58,5 +57,5 @@ if [ -n "$failures" ]; then
   echo "$failures"
   exit 1
 fi
-echo "strace: $(wc -l <<<"$opened") files opened, all libraries, locale data, fonts and font configuration, none written;" \
+echo "strace: $(wc -l <<<"$opened") files opened, all libraries, locale data, fonts and font configuration, none written but the lock;" \
   "$(grep -c 'connect(' "$work/trace") connections, all to the display"

@@ -3,33 +3,24 @@
 # density: the Wine tests in `make test` start everything through it. The prefix is made
 # on first use (BUILD_DIR/wine/prefix, about 10 s); Wine's home, caches and menus stay
 # under BUILD_DIR/wine, so nothing is written in the user's home. With no DISPLAY set it
-# runs the program on a private Xvfb of its own, with openbox.
+# runs itself again on a private Xvfb of its own, with openbox, through the harness's tool.
 # Usage: tools/wine_run.sh BUILD_DIR DPI PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 build=$(realpath "${1:?usage: $0 BUILD_DIR DPI PROGRAM [ARGUMENT...]}")
 dpi=${2:?usage: $0 BUILD_DIR DPI PROGRAM [ARGUMENT...]}
+if [ -z "${DISPLAY:-}" ]; then
+  # Wine waits for a window manager to take a window it hides: without one, two seconds.
+  # Openbox names itself before it takes windows in; a window shown in between is never
+  # framed, and the frame's late moves race the tests' own. So the tool starts the script
+  # only once openbox frames a window of the tool's own; it stops both after it.
+  exec "$build/tests/harness/with_private_xvfb" --window-manager "$0" "$@"
+fi
 shift 2
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 # shellcheck source=wine_env.sh
 . "$source_dir/tools/wine_env.sh"
 wine_env "$build"
-
-if [ -z "${DISPLAY:-}" ]; then
-  # shellcheck source=private_xvfb.sh
-  . "$source_dir/tools/private_xvfb.sh"
-  xvfb_dir=$(mktemp -d "$wine_dir/tmp/xvfb.XXXXXX")
-  # Set before anything starts, so that a start that fails leaves nothing behind.
-  trap 'kill ${openbox_pid:-} ${xvfb_pid:-} 2>/dev/null; wait 2>/dev/null; rm -rf "$xvfb_dir"' EXIT
-  start_private_xvfb "$xvfb_dir"
-  # Wine waits for a window manager to take a window it hides: without one, two seconds.
-  openbox --sm-disable >/dev/null 2>&1 &
-  openbox_pid=$!
-  # Openbox names itself before it takes windows in; a window shown in between is never
-  # framed, and the frame's late moves race the tests' own. The harness's tool waits for
-  # it to frame one of its own.
-  "$build/tests/harness/wait_for_window_manager"
-fi
 
 # One maker of the prefix at a time; the others wait for it.
 exec 9>"$wine_dir/prefix.lock"
@@ -53,10 +44,4 @@ fi
 flock -u 9
 exec 9>&-
 
-if [ -n "${xvfb_pid:-}" ]; then
-  # The program cannot replace this shell: the private Xvfb must go after it.
-  status=0
-  wine "$@" || status=$?
-  exit $status
-fi
 exec wine "$@"

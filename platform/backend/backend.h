@@ -1,13 +1,12 @@
 // The seam between the layer and a window system. One implementation per folder of
-// platform/backends/: over SDL, over Win32, with no display at all (headless), and in a
-// web page.
+// platform/backends/, each made by a factory of its own name; platform/system names the
+// one a program is built for. CONTRIBUTING.md, "Adding a backend", says how to write one.
 // Text has a seam of its own, the font engine (gfx/font.h). Windows are named by
 // the handles createWindow returns; every method given a handle that names no live
 // window stops the program (WindowTable). Positions and sizes are those of the client
 // area on the screen, in the screen's own pixels. Internal to platform/.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,10 +42,17 @@ public:
     virtual void setWindowClass(const std::string& windowClass) = 0;
     // The program's name where the window system shows one apart from window titles.
     virtual void setApplicationName(const std::string& utf8) = 0;
+    // Claims the window class `id` on this display, or in this session, for as long as the
+    // program runs: false when another program holds it. True where nothing can tell.
+    virtual bool claimInstance(const std::string& /*id*/) { return true; }
+    // Brings the main window of the other program that holds `id` to the front, where the
+    // window system lets a program ask for that.
+    virtual void activateOtherInstance(const std::string& /*id*/) {}
 
     // Creates a hidden window with its client area at `client`; returns its handle.
     virtual int createWindow(const std::string& caption, Rect client, BorderStyle style) = 0;
-    // Destroys the window; its handle names nothing afterwards.
+    // Destroys the window; its handle names nothing afterwards and is never given again.
+    // An event queued for it before may still come, and the application drops it.
     virtual void destroyWindow(int window) = 0;
 
     // Sets the title bar's text.
@@ -71,6 +77,8 @@ public:
     virtual void present(int window, const Image& surface, std::span<const Rect> rects) = 0;
 
     // Starts or ends the window system's mouse capture, so moves outside the windows arrive.
+    // Should the window system take it away before it ends, the backend reports
+    // CaptureLost, once; how the drag ends is the application's.
     virtual void captureMouse(bool on) = 0;
 
     // The next event, waiting at most `timeout` ms on clock() (-1: until one comes, 0:
@@ -81,9 +89,5 @@ public:
     // the program from its wait offers nothing.
     virtual void setWaitHandler(WaitHandler*) {}
 };
-
-// The window system of this build: SDL on the Linux desktop, Win32 on Windows, the page
-// in a web build.
-std::unique_ptr<Backend> makeSystemBackend();
 
 }  // namespace platform

@@ -15,8 +15,10 @@ enum class EventType {
     CloseBox,      // the user asked to close the window
     Expose,        // part of the window was uncovered; no rectangle is known
     FrameChanged,  // the window was moved or its frame became known
-    ScaleChanged,  // the screen asks for another scale (preferredScale()), as a web page
-                   // does when it is turned or zoomed; the desktop never sends it
+    ScaleChanged,  // the screen asks for another scale (preferredScale()): a page turned
+                   // or zoomed, a window moved to a screen of another density
+    CaptureLost,   // the window system took the mouse capture away during a drag (another
+                   // window took it, the browser cancelled the pointer)
     Quit,          // the session is ending
 };
 
@@ -34,9 +36,22 @@ struct Event {
     FrameInsets frame;  // FrameChanged: the window manager's frame around it
 };
 
-// Where a backend ends a drag the window system took away (another window took the
-// capture, the browser cancelled the pointer): a move there and a release of the held
-// button, so far outside every window that whatever was dragged goes home.
-inline constexpr Point kLostDragPoint{-1000000, -1000000};
+// An event of a window, or of none (-1) for those that name no window.
+constexpr Event makeWindowEvent(EventType type, int window = -1) {
+    Event event;
+    event.type = type;
+    event.window = window;
+    return event;
+}
+
+// A press, move or release of the mouse at a point on the screen.
+constexpr Event makeMouseEvent(EventType type, Point screen, MouseButton button, ShiftState shift) {
+    Event event;
+    event.type = type;
+    event.position = screen;
+    event.button = button;
+    event.shift = shift;
+    return event;
+}
 
 }  // namespace platform

@@ -19,8 +19,11 @@ public:
         return handle;
     }
 
-    Window& operator[](int handle) { return *find(handle); }
-    const Window& operator[](int handle) const { return *const_cast<WindowTable*>(this)->find(handle); }
+    Window& operator[](int handle) { return const_cast<Window&>(*find(handle)); }
+    const Window& operator[](int handle) const { return *find(handle); }
+    // For a call that keeps nothing of its own about the window: the handle must still
+    // name one.
+    void check(int handle) const { find(handle); }
 
     void remove(int handle) {
         find(handle);
@@ -33,7 +36,7 @@ public:
     auto end() const { return windows_.end(); }
 
 private:
-    Window* find(int handle) {
+    const Window* find(int handle) const {
         const auto it = windows_.find(handle);
         // A fault in the layer, not in anything outside: stop here, in every build,
         // rather than write through a dangling entry.

@@ -1,6 +1,7 @@
 #include "platform/base/messages.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -9,6 +10,16 @@ namespace {
 std::string& programName() {
     static std::string name;
     return name;
+}
+
+struct FailureNotice {
+    std::string title, heading;
+    ShowAlert show = nullptr;
+};
+
+FailureNotice& failureNotice() {
+    static FailureNotice notice;
+    return notice;
 }
 
 }  // namespace
@@ -21,6 +32,25 @@ void printMessage(std::string_view message) {
     line.append(message);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void setFailureNotice(std::string title, std::string heading) {
+    failureNotice().title = std::move(title);
+    failureNotice().heading = std::move(heading);
+}
+
+void setAlertShower(ShowAlert show) { failureNotice().show = show; }
+
+std::string failureText(std::string_view message) {
+    const std::string& heading = failureNotice().heading;
+    return heading.empty() ? std::string(message) : heading + "\n\n" + std::string(message);
+}
+
+void failAndExit(std::string_view message) {
+    printMessage(message);
+    std::fflush(stderr);
+    if (ShowAlert show = failureNotice().show) show(failureNotice().title, failureText(message));
+    std::exit(1);
 }
 
 }  // namespace platform

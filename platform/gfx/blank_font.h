@@ -1,4 +1,4 @@
-// The stand-in every font engine gives when no face can show a text.
+// The stand-in the layer gives where no face can show a text (font_resolver.h).
 #pragma once
 
 #include <memory>

@@ -3,16 +3,12 @@
 //
 // This is the layer's second seam, beside the backend's (backend/backend.h): a font
 // engine, chosen when the program is linked, as a backend is when the application is
-// made. Each engine is a folder of platform/fonts/ and defines setFontAliases and
-// Font::open below with a Font of its own: on the desktop through fontconfig and drawn
-// with SDL_ttf (fonts/desktop), in a web build from the faces the page ships, drawn by the
-// browser (fonts/web), on Windows through GDI, with the faces the program carries where
-// the system lacks one (fonts/win32). Every engine
-//   - applies the program's aliases ahead of anything of its own;
-//   - never fails: where no face shows every character of a text, it gives the blank
-//     font (gfx/blank_font.h) and says so once a run, never a face that draws boxes;
-//   - renders in the build's pixel order (image.h);
-//   - is used from the one thread of the layer, and may keep what it opens for the run.
+// made. The layer decides which face answers a request, with the program's aliases, one
+// cache and one fallback (font_resolver.h); an engine, a folder of platform/fonts/, only
+// opens a face (font_engine.h): on the desktop through fontconfig and drawn with SDL_ttf
+// (fonts/desktop), in a web build from the faces the page ships, drawn by the browser
+// (fonts/web), on Windows through GDI, with the faces the program carries where the
+// system lacks one (fonts/win32).
 #pragma once
 
 #include <memory>
@@ -45,19 +41,22 @@ struct FontAlias {
     bool operator==(const FontAlias&) const = default;
 };
 
-// The program's aliases, applied ahead of the system's font rules; the layer has none of
-// its own. Names are taken literally, whatever characters they hold. Call before the first
-// text is drawn. A later call with another table holds for the fonts opened after it; text
-// already drawn keeps its face until its text, font or colour changes. Calling again with
-// the same table costs nothing.
+// The program's aliases: for a family the system lacks, the substitute to draw with, ahead
+// of the system's own font rules; the layer has none of its own. Names are taken
+// literally, whatever characters they hold, and the first entry for a name holds. Call
+// before the first text is drawn. A later call with another table holds for the fonts
+// opened after it; text already drawn keeps its face until its text, font or colour
+// changes. Calling again with the same table costs nothing.
 void setFontAliases(std::vector<FontAlias> aliases);
 
 class Font {
 public:
-    // A face for the family that covers every character of `text`. The aliases map the
-    // families the program asks for to installed substitutes; failing that,
-    // any face that covers the text. Never fails: with no installed face that covers
-    // the text it returns a font that draws nothing, and says so once a run on stderr.
+    // A face for the family that covers every character of `text`: the family's own face
+    // where the system has it; failing that, the alias's substitute; failing that, any face
+    // that covers the text. Never fails: with no face that covers the text it returns a
+    // font that draws nothing (gfx/blank_font.h), and says so once a run on stderr. A
+    // pixel height below 1 is taken as 1. The same request, the same text and the same
+    // aliases give the same font for the whole run.
     static std::shared_ptr<const Font> open(const FontRequest& request, std::string_view text);
 
     virtual ~Font() = default;
@@ -71,7 +70,7 @@ public:
     // The family of the face actually chosen, e.g. "IPAGothic"; empty when there is none.
     virtual std::string chosenFamily() const = 0;
     // Whether the face itself has a glyph for every character of the text, with no box
-    // or empty stand-in; false for the blank font.
+    // or empty stand-in; false for the blank font. The layer takes a face only where it is true.
     virtual bool hasGlyphsFor(std::string_view utf8) const = 0;
 };
 

@@ -75,16 +75,6 @@ void Painter::fillRect(Rect rect, Color color) {
         std::memcpy(&target_.at(area.x, y), first, static_cast<std::size_t>(area.width) * sizeof(Pixel));
 }
 
-void Painter::drawImage(Point at, const Image& image) {
-    const Point topLeft = at + origin_;
-    const Rect area = intersection({topLeft.x, topLeft.y, image.width(), image.height()}, clip_);
-    for (int y = area.y * scale_; y < area.bottom() * scale_; ++y) {
-        const Pixel* src = image.data() + static_cast<std::size_t>(y / scale_ - topLeft.y) * image.width();
-        Pixel* dst = &target_.at(0, y);
-        for (int x = area.x * scale_; x < area.right() * scale_; ++x) put(dst[x], src[x / scale_ - topLeft.x]);
-    }
-}
-
 // Row by row of the image: an opaque run is magnified into the first of its screen rows
 // and copied whole into the others; a blended run depends on what lies under each screen
 // row, so each is blended anew.

@@ -21,9 +21,7 @@ public:
 
     void fillRect(Rect rect, Color color);
     // Blends the image by its alpha (alpha 0 leaves the target as it is); each of its
-    // pixels covers one layout pixel.
-    void drawImage(Point at, const Image& image);
-    // The same, faster, with the image's runs made beforehand.
+    // pixels covers one layout pixel. `runs` are the image's, made beforehand.
     void drawImage(Point at, const Image& image, const ImageRuns& runs);
     // An image made at the target's own resolution (text rendered for the scale), drawn
     // pixel for pixel with its top-left `offset` image pixels right of and below `at`.

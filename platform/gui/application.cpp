@@ -21,7 +21,16 @@ void Application::setTitle(std::string utf8) {
     setProgramName(std::move(utf8));
 }
 
-void Application::setWindowClass(const std::string& windowClass) { backend_->setWindowClass(windowClass); }
+void Application::setWindowClass(const std::string& windowClass) {
+    windowClass_ = windowClass;
+    backend_->setWindowClass(windowClass);
+}
+
+bool Application::becomeOnlyInstance() {
+    if (backend_->claimInstance(windowClass_)) return true;
+    backend_->activateOtherInstance(windowClass_);
+    return false;
+}
 
 const Clock& Application::clock() const { return backend_->clock(); }
 
@@ -64,7 +73,7 @@ Form* Application::formAt(Point screen) const {
     return nullptr;
 }
 
-void Application::settleScale() {
+void Application::settleScale(LayerKey) {
     if (scaleSettled_) return;
     scaleSettled_ = true;
     setScale(fittingScale());
@@ -97,6 +106,7 @@ void Application::dispatch(const Event& event) {
     case EventType::MouseDown:
     case EventType::MouseMove:
     case EventType::MouseUp: dispatchMouse(event); return;
+    case EventType::CaptureLost: captureLost(); return;
     case EventType::Quit: terminate(); return;
     // Before the first form is shown there is nothing to change: it settles then.
     case EventType::ScaleChanged:

@@ -1,6 +1,6 @@
 // The application object: title, window class, the forms and timers, and the one
-// event loop, over the window system of the build (SDL on the desktop, the page in a
-// web build) or any other backend.
+// event loop, over the backend the program was built for (platform/system) or any
+// other one it is given.
 //
 //     platform::Application app;                 // without a display: one line, status 1
 //     app.setWindowClass("io.github.example");   // before the first form
@@ -43,6 +43,11 @@ public:
     // first form is created.
     void setWindowClass(const std::string& windowClass);
 
+    // Whether this is the only program of its window class on the display: a second start
+    // (a child who double-clicks again while the first is slow to come up) brings the
+    // first program's main window to the front instead, and should then end.
+    bool becomeOnlyInstance();
+
     // The first form created, or null before that.
     Form* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<Form*>& forms() const { return forms_; }
@@ -67,15 +72,17 @@ public:
     // Screen pixels per layout pixel each way: 1, or more on a high-density screen.
     // Settled as the first form is shown, from what the display asks for and what fits
     // on the screen; settled anew only when the display asks for another (ScaleChanged:
-    // a web page turned or zoomed), never on the desktop.
+    // a web page turned or zoomed, a window moved to a monitor of another density on
+    // Windows), never on X11.
     int scale() const { return scale_; }
-    void settleScale();
 
     // For the layer's own classes: the window system, and what they tell the application.
     Backend& backend(LayerKey) { return *backend_; }
     void formCreated(Form& form, LayerKey);
     void formDestroyed(Form& form, LayerKey);
     void formShownOrHidden(Form& form, LayerKey);
+    // Before a form is first shown: the scale, once.
+    void settleScale(LayerKey);
     // As the close box does: ends the loop for the main form, hides any other.
     void closeRequested(Form& form, LayerKey);
     void controlDestroyed(Control& control, LayerKey);
@@ -89,6 +96,7 @@ private:
     void dispatch(const Event& event);
     void dispatchMouse(const Event& event);
     void deliverMouse(Control& control, const Event& event, Point screen);
+    void captureLost();
     void startCapture(Control& control);
     void endCapture();
     void fireDueTimers();
@@ -107,6 +115,7 @@ private:
     void raise(Form& form);
 
     std::unique_ptr<Backend> backend_;
+    std::string windowClass_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;  // shown forms, bottom first
     std::vector<Timer*> timers_;

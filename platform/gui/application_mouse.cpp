@@ -12,6 +12,9 @@
 //   move                  to the captured control     to the control under the pointer
 //   left release          to it, then capture ends    to the control under the pointer
 //   other release         to the captured control     to the control under the pointer
+//   capture lost          a left-held move and a left     nothing
+//                         release far outside every
+//                         window, then capture ends
 //
 // Coordinates are relative to the receiving control and never clamped.
 #include "platform/gui/application.h"
@@ -40,6 +43,10 @@ void Application::dispatchMouse(const Event& event) {
 
 namespace {
 
+// Where a drag the window system took away ends: so far outside every window that
+// whatever was dragged goes home.
+constexpr Point kLostDragPoint{-1000000, -1000000};
+
 // A move names the button held during it, the left one first; None with no button held.
 MouseButton heldButton(ShiftState shift) {
     for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
@@ -58,6 +65,14 @@ void Application::deliverMouse(Control& control, const Event& event, Point scree
     const MouseAction action = actionOf(event.type);
     const MouseButton button = action == MouseAction::Move ? heldButton(event.shift) : event.button;
     control.receiveMouse(action, button, event.shift, at, {});
+}
+
+// As if the hand had carried the drag far away and let go there: the captured control
+// sees the end it would see of any other drag. Only a left press captures.
+void Application::captureLost() {
+    if (!captured_) return;
+    dispatchMouse(makeMouseEvent(EventType::MouseMove, kLostDragPoint, MouseButton::None, ShiftState(ShiftState::Left)));
+    dispatchMouse(makeMouseEvent(EventType::MouseUp, kLostDragPoint, MouseButton::Left, ShiftState()));
 }
 
 void Application::startCapture(Control& control) {

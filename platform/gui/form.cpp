@@ -54,46 +54,6 @@ void Form::setCaption(std::string utf8) {
     app_.backend({}).setCaption(id_, caption_);
 }
 
-void Form::setLeft(int left) {
-    left_ = left;
-    moveWindow();
-}
-
-void Form::setTop(int top) {
-    top_ = top;
-    moveWindow();
-}
-
-void Form::setWidth(int width) {
-    outerWidthAsked_ = width;
-    resizeClient(clientFromOuter(width, frame_.left + frame_.right), clientHeight_);
-}
-
-void Form::setHeight(int height) {
-    outerHeightAsked_ = height;
-    resizeClient(clientWidth_, clientFromOuter(height, frame_.top + frame_.bottom));
-}
-
-void Form::setClientWidth(int width) {
-    outerWidthAsked_ = 0;
-    resizeClient(width, clientHeight_);
-}
-
-void Form::setClientHeight(int height) {
-    outerHeightAsked_ = 0;
-    resizeClient(clientWidth_, height);
-}
-
-void Form::resizeClient(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (width == clientWidth_ && height == clientHeight_) return;
-    clientWidth_ = width;
-    clientHeight_ = height;
-    renewSurface();
-    moveWindow();
-}
-
 // Whatever was on the old surface, lines included, is gone: all of it is painted anew,
 // before any of it is presented, so the new one starts unset. A form never shown keeps no
 // pixels at all: a window that may never come up costs no memory
@@ -103,69 +63,6 @@ void Form::renewSurface() {
     invalid_.clear();
     unpresented_.clear();
     invalidate();
-}
-
-void Form::moveWindow() { app_.backend({}).setClientRect(id_, screenClientRect()); }
-
-int Form::width() const { return clientWidth_ + ceilDiv(frame_.left + frame_.right, scale_); }
-int Form::height() const { return clientHeight_ + ceilDiv(frame_.top + frame_.bottom, scale_); }
-
-Point Form::clientOrigin() const { return {left_ * scale_ + frame_.left, top_ * scale_ + frame_.top}; }
-
-Rect Form::screenClientRect() const {
-    const Point origin = clientOrigin();
-    return {origin.x, origin.y, clientWidth_ * scale_, clientHeight_ * scale_};
-}
-
-Point Form::clientPoint(Point screen) const { return floorDiv(screen - clientOrigin(), scale_); }
-
-// The outer size holds the frame in screen pixels; the client gets the whole layout
-// pixels that are left.
-int Form::clientFromOuter(int outer, int frame) const { return floorDiv(outer * scale_ - frame, scale_); }
-
-// The frame is taken to grow with the scale, as a window manager drawing at the new
-// scale would draw it, until the window system tells otherwise (show, FrameChanged).
-void Form::setScale(int scale) {
-    if (scale == scale_) return;
-    frame_ = {frame_.left * scale / scale_, frame_.top * scale / scale_, frame_.right * scale / scale_,
-              frame_.bottom * scale / scale_};
-    scale_ = scale;
-    if (outerWidthAsked_) clientWidth_ = std::max(clientFromOuter(outerWidthAsked_, frame_.left + frame_.right), 1);
-    if (outerHeightAsked_) clientHeight_ = std::max(clientFromOuter(outerHeightAsked_, frame_.top + frame_.bottom), 1);
-    renewSurface();
-    moveWindow();
-}
-
-// The frame becomes known only once the window is mapped: keep the outer corner where it
-// was asked to be and, where the outer size was asked, shrink the client to fit it.
-void Form::applyFrame(FrameInsets frame) {
-    if (frame == frame_) return;
-    frame_ = frame;
-    const int width = outerWidthAsked_ ? clientFromOuter(outerWidthAsked_, frame.left + frame.right) : clientWidth_;
-    const int height = outerHeightAsked_ ? clientFromOuter(outerHeightAsked_, frame.top + frame.bottom) : clientHeight_;
-    if (width != clientWidth_ || height != clientHeight_)
-        resizeClient(width, height);
-    else
-        moveWindow();
-}
-
-// The window manager tells where it put the window, and its frame once it has one. A
-// frame that turns up after showing still has to fit into the outer size asked for.
-void Form::frameChanged(Rect client, FrameInsets frame, LayerKey) {
-    left_ = floorDiv(client.x - frame.left, scale_);
-    top_ = floorDiv(client.y - frame.top, scale_);
-    const int width = std::max(client.width / scale_, 1), height = std::max(client.height / scale_, 1);
-    if (width != clientWidth_ || height != clientHeight_) {
-        clientWidth_ = width;
-        clientHeight_ = height;
-        renewSurface();
-    }
-    const FrameInsets known = frame_;
-    frame_ = frame;
-    if (frame != known && (outerWidthAsked_ || outerHeightAsked_)) {
-        frame_ = known;
-        applyFrame(frame);
-    }
 }
 
 void Form::setColor(Color color) {
@@ -188,7 +85,7 @@ void Form::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     if (visible) {
-        app_.settleScale();
+        app_.settleScale({});
         applyFrame(app_.backend({}).show(id_));
         if (surface_.width() != clientWidth_ * scale_ || surface_.height() != clientHeight_ * scale_) renewSurface();
         invalidate();

@@ -134,9 +134,13 @@ public:
     void controlDestroyed(Control& control, LayerKey);
 
 private:
-    void resizeClient(int width, int height);
+    // Whether the size changed.
+    bool resizeClient(int width, int height);
     void renewSurface();
     int clientFromOuter(int outer, int frame) const;
+    int fittedClientWidth() const;
+    int fittedClientHeight() const;
+    Point controlsReach() const;
     void applyFrame(FrameInsets frame);
     void moveWindow();
     void paintAndPresent();

@@ -25,37 +25,24 @@ void Headless::release(Point screen, MouseButton button) {
 }
 
 void Headless::mouse(MouseAction action, Point screen, MouseButton button, bool isDouble) {
-    Event event;
-    event.type = action == MouseAction::Down ? EventType::MouseDown
-                 : action == MouseAction::Up ? EventType::MouseUp
-                                             : EventType::MouseMove;
-    event.position = screen;
-    event.button = button;
-    event.shift = ShiftState(modifiers_.flags() | held_.flags());
-    if (isDouble) event.shift = event.shift.with(ShiftState::Double);
-    send(event);
+    const EventType type = action == MouseAction::Down ? EventType::MouseDown
+                           : action == MouseAction::Up ? EventType::MouseUp
+                                                       : EventType::MouseMove;
+    ShiftState shift(modifiers_.flags() | held_.flags());
+    if (isDouble) shift = shift.with(ShiftState::Double);
+    send(makeMouseEvent(type, screen, button, shift));
 }
 
-void Headless::closeBox(Form& form) {
-    Event event;
-    event.type = EventType::CloseBox;
-    event.window = form.windowHandle({});
-    send(event);
-}
+void Headless::closeBox(Form& form) { send(makeWindowEvent(EventType::CloseBox, form.windowHandle({}))); }
 
-void Headless::expose(Form& form) {
-    Event event;
-    event.type = EventType::Expose;
-    event.window = form.windowHandle({});
-    send(event);
-}
+void Headless::expose(Form& form) { send(makeWindowEvent(EventType::Expose, form.windowHandle({}))); }
 
 void Headless::changeScale(int scale) {
     backend_.setPreferredScale(scale);
-    Event event;
-    event.type = EventType::ScaleChanged;
-    send(event);
+    send(makeWindowEvent(EventType::ScaleChanged));
 }
+
+void Headless::loseCapture() { send(makeWindowEvent(EventType::CaptureLost)); }
 
 void Headless::send(const Event& event) {
     if (arrivingAt_) {
@@ -79,7 +66,20 @@ Millis Headless::now() const { return backend_.manualClock().now(); }
 
 void Headless::setFrame(FrameInsets frame) { backend_.setFrame(frame); }
 
+void Headless::reframe(Form& form, FrameInsets frame) {
+    Event event;
+    event.type = EventType::FrameChanged;
+    event.window = form.windowHandle({});
+    const int scale = form.scale();
+    event.client = {form.left() * scale + frame.left, form.top() * scale + frame.top, form.clientWidth() * scale,
+                    form.clientHeight() * scale};
+    event.frame = frame;
+    send(event);
+}
+
 void Headless::setScreen(Rect screen) { backend_.setScreen(screen); }
+
+Rect Headless::windowClientRect(const Form& form) const { return backend_.clientRect(form.windowHandle({})); }
 
 const std::vector<Rect>& Headless::lastPresent(const Form& form) const { return backend_.lastPresent(form.windowHandle({})); }
 

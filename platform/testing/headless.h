@@ -39,6 +39,8 @@ public:
     void release(Point screen, MouseButton button = MouseButton::Left);
     // Held modifier keys (Shift, Alt, Ctrl) for the following input.
     void setModifiers(ShiftState modifiers) { modifiers_ = modifiers; }
+    // Whether the button was pressed and not released since.
+    bool holds(MouseButton button) const { return held_.has(heldFlag(button)); }
 
     // The window's close box: ends the loop for the main form, hides any other.
     void closeBox(Form& form);
@@ -46,6 +48,9 @@ public:
     void expose(Form& form);
     // The display asks for another scale, as a web page turned or zoomed does.
     void changeScale(int scale);
+    // The window system takes the mouse capture away, as another window taking it or
+    // the browser cancelling the pointer does. The buttons stay held.
+    void loseCapture();
 
     // The input and window-system events that follow, up to the next advance, come at `at`
     // on the clock while the loop sleeps, as a page offers them to the application, in
@@ -63,9 +68,14 @@ public:
 
     // The frame a pretend window manager puts around forms shown from now on.
     void setFrame(FrameInsets frame);
+    // The window manager frames a shown form anew and says so, as an X window manager
+    // does only once it has mapped the window; the outer corner stays where it is.
+    void reframe(Form& form, FrameInsets frame);
     // The screen the forms must fit on, in its own pixels; without one there is no limit.
     void setScreen(Rect screen);
 
+    // Where the form's window was last asked to put its client area, in screen pixels.
+    Rect windowClientRect(const Form& form) const;
     // What the form's last present copied to the screen, in the screen's own pixels.
     const std::vector<Rect>& lastPresent(const Form& form) const;
     // How many presents the form's window has had.

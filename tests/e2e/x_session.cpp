@@ -1,8 +1,8 @@
 #include "tests/e2e/x_session.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "tests/harness/drag_path.h"
 
@@ -21,7 +21,11 @@ XSession::XSession(harness::ScreenSize screen, const std::string& resources, Win
 
 harness::Process XSession::start(const std::vector<std::string>& argv) { return harness::Process(argv, x_.on()); }
 
-int XSession::run(const std::string& command) { return std::system(("DISPLAY=" + display() + " " + command).c_str()); }
+// A command takes xdotool well under a second: the bound is only on a hang.
+void XSession::xdotool(std::vector<std::string> commands) {
+    commands.insert(commands.begin(), "xdotool");
+    harness::Process(commands, x_.on()).wait(30);
+}
 
 // A screen that cannot be read keeps the last shot: the next poll tries again.
 Shot XSession::screenshot() {
@@ -43,19 +47,19 @@ std::optional<WindowInfo> XSession::waitForWindow(const std::string& title, doub
     }
 }
 
-void XSession::moveTo(Point p) { run("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
-void XSession::key(const std::string& keys) { run("xdotool key " + keys); }
-void XSession::press(int button) { run("xdotool mousedown " + std::to_string(button)); }
-void XSession::release(int button) { run("xdotool mouseup " + std::to_string(button)); }
+void XSession::moveTo(Point p) { xdotool({"mousemove", std::to_string(p.x), std::to_string(p.y)}); }
+void XSession::key(const std::string& keys) { xdotool({"key", keys}); }
+void XSession::press(int button) { xdotool({"mousedown", std::to_string(button)}); }
+void XSession::release(int button) { xdotool({"mouseup", std::to_string(button)}); }
 
 // All in one xdotool run: a run for each move would pace the drag by xdotool's start-up.
 void XSession::drag(Point from, Point to, int button) {
-    std::string command = "xdotool mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) +
-                          " sleep 0.1 mousedown " + std::to_string(button) + " sleep 0.1";
+    std::vector<std::string> commands = {"mousemove", std::to_string(from.x), std::to_string(from.y), "sleep", "0.1",
+                                         "mousedown", std::to_string(button), "sleep", "0.1"};
     for (const Point at : harness::DragPath(from, to, 6))
-        command += " mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.01";
-    command += " sleep 0.1 mouseup " + std::to_string(button);
-    run(command);
+        commands.insert(commands.end(), {"mousemove", std::to_string(at.x), std::to_string(at.y), "sleep", "0.01"});
+    commands.insert(commands.end(), {"sleep", "0.1", "mouseup", std::to_string(button)});
+    xdotool(std::move(commands));
 }
 
 bool XSession::waitFor(const std::function<bool(const Shot&)>& done, double seconds, double interval) {

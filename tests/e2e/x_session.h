@@ -54,7 +54,8 @@ public:
     const Shot& lastShot() const { return last_; }
 
 private:
-    int run(const std::string& command);
+    // Runs xdotool with these commands on the display, and waits for it.
+    void xdotool(std::vector<std::string> commands);
 
     harness::XDisplay x_;
     Shot last_;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/fuzz/play_script.h"
+#include "tests/harness/play_script.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const reliability::ScriptOutcome outcome = reliability::PlayScript({data, size});
+    const harness::ScriptOutcome outcome = harness::PlayScript({data, size});
     actionsPlayed += outcome.actions;
     if (!outcome.failure.empty()) {
         std::fprintf(stderr, "%s\n", outcome.failure.c_str());

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
-#include "tests/fuzz/play_script.h"
+#include "tests/harness/play_script.h"
 
 namespace reliability {
 namespace {
+
+using harness::MainWindow;
+using harness::PlayScript;
+using harness::ScriptOutcome;
 
 struct RandomPlayCase {
     const char* name;

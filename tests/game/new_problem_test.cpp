@@ -57,7 +57,7 @@ TEST_P(WorkedExampleTest, DrawsTheExpectedProblemOnTheExpectedPass) {
     EXPECT_EQ(state.AddendB, c.expectedB);
     EXPECT_EQ(state.LastA, c.expectedA);
     EXPECT_EQ(state.LastB, c.expectedB);
-    EXPECT_EQ(random.seed, SeedAfterDraws(c.clockSeed, 2 * c.pass));
+    EXPECT_EQ(random.Seed(), SeedAfterDraws(c.clockSeed, 2 * c.pass));
 }
 
 // Each row: clock, its seed, previous problem, the problem drawn, the pass that accepts it.
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RandomSourceTest, SeedIsMillisecondsSinceMidnight) {
     RandomSource random([] { return TimeOfDay{23, 59, 59, 999}; });
     random.SeedFromClock();
-    EXPECT_EQ(random.seed, 86399999u);
+    EXPECT_EQ(random.Seed(), 86399999u);
 }
 
 // Draw(n) steps the seed to seed * 134775813 + 1 (mod 2^32) and returns the high 32 bits
@@ -98,10 +98,9 @@ TEST(RandomSourceTest, DrawStepsTheSeedAndScalesItToN) {
         {0xFFFFFFFFu, 1, 4160191484u, 0},
     };
     for (const Step& s : steps) {
-        RandomSource random;
-        random.seed = s.seed;
+        RandomSource random(s.seed);
         EXPECT_EQ(random.Draw(s.n), s.value) << "seed " << s.seed << ", n " << s.n;
-        EXPECT_EQ(random.seed, s.nextSeed) << "seed " << s.seed;
+        EXPECT_EQ(random.Seed(), s.nextSeed) << "seed " << s.seed;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "tests/harness/headless_program.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "tests/support/board_facts.h"
 #include "tests/harness/drag_path.h"
 #include "ui/unit1.h"
@@ -83,7 +86,6 @@ Point HeadlessProgram::OnBoard(int x, int y) { return ui::Form1->clientOrigin() 
 
 void HeadlessProgram::press(Point screen, MouseButton button, platform::Clicks clicks) {
     pointer_ = screen;
-    held_ |= flag(button);
     driver().press(screen, button, clicks);
 }
 
@@ -94,7 +96,6 @@ void HeadlessProgram::move(Point screen) {
 
 void HeadlessProgram::release(Point screen, MouseButton button) {
     pointer_ = screen;
-    held_ &= ~flag(button);
     driver().release(screen, button);
 }
 
@@ -109,8 +110,14 @@ void HeadlessProgram::closeBox(platform::Form& form) {
     if (&form == ui::Form3) form3Expected_ = false;
 }
 
+constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+
+bool HeadlessProgram::holdsAny() const {
+    return std::any_of(std::begin(kButtons), std::end(kButtons), [this](MouseButton b) { return holds(b); });
+}
+
 void HeadlessProgram::releaseAll() {
-    for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+    for (MouseButton button : kButtons)
         if (holds(button)) release(pointer_, button);
 }
 

@@ -1,7 +1,7 @@
 // The whole program with no display, as the windows' tests, the fuzzer, the random-play
 // test and the soak drive it: the three windows on the headless backend, a stepped clock
-// that also seeds the problems, and a mouse that remembers where it is and which buttons
-// it holds.
+// that also seeds the problems, and a mouse that remembers where it is (the driver knows
+// which buttons it holds).
 // It also judges every released tile itself, apart from the game, to know when the
 // maroon window ought to be up. Only one may exist at a time: the windows are process-wide.
 #pragma once
@@ -49,8 +49,8 @@ public:
     platform::Millis now() const { return headless_.now(); }
 
     Point pointer() const { return pointer_; }
-    bool holds(MouseButton button) const { return (held_ & flag(button)) != 0; }
-    bool holdsAny() const { return held_ != 0; }
+    bool holds(MouseButton button) const { return headless_.holds(button); }
+    bool holdsAny() const;
 
     // Screen point of a point in the board's client area.
     static Point OnBoard(int x, int y);
@@ -64,13 +64,10 @@ private:
     // Chains the harness's own bookkeeping after the tiles' release handlers and Form3's OK.
     void WatchTheGame();
 
-    static unsigned flag(MouseButton button) { return 1u << static_cast<int>(button); }
-
     std::uint32_t clockStart_;
     platform::Headless headless_;
     ui::Forms forms_;
     Point pointer_;
-    unsigned held_ = 0;
     bool form3Expected_ = false;
 };
 

@@ -161,7 +161,8 @@ Launch PrivateXvfb::on(Launch launch) const {
 }
 
 bool PrivateXvfb::startWindowManager(double patience) {
-    windowManager_.emplace(std::vector<std::string>{"openbox"}, on(Launch().hideOutput()));
+    // Not a client of the desktop's session manager, should the tests run inside a session.
+    windowManager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, on(Launch().hideOutput()));
     const bool managed = WindowManagerTakesWindows(name_, patience);
     if (!managed) failure_ = "openbox did not start on " + name_;
     return managed;

@@ -1,5 +1,5 @@
-// A private X server for whatever runs the real program on a display of its own, started
-// as tools/private_xvfb.sh starts one for the shell scripts: Xvfb picks a free display
+// A private X server for whatever runs the real program on a display of its own; the
+// shell scripts have theirs through the tool with_private_xvfb. Xvfb picks a free display
 // itself and writes its number once it is ready (-displayfd), never resets when its last
 // client leaves (-noreset: a program connecting just then would find no display), and
 // listens on no TCP port. Openbox can be put on it for a desktop's window frames.

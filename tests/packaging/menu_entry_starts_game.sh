@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Starts the game the way a desktop menu does, from the staged menu entry's Exec line,
-# on a private Xvfb display, and checks that its window carries the entry's
+# on the display it is given, and checks that its window carries the entry's
 # StartupWMClass (how docks match the window to the entry) and the apple as its icon.
-# Usage: menu_entry_starts_game.sh STAGE_DIR APP_ID
+# Usage: with_private_xvfb menu_entry_starts_game.sh STAGE_DIR APP_ID
+#   (tests/harness/with_private_xvfb: a private Xvfb of its own, as `make test` runs it)
 set -euo pipefail
 stage=$1 id=$2
-for tool in Xvfb xdotool xprop convert; do
-  command -v "$tool" >/dev/null || { echo "needs Xvfb, xdotool, x11-utils and ImageMagick; skipped"; exit 77; }
+[ -n "${DISPLAY:-}" ] || { echo "FAIL: no DISPLAY: run it through with_private_xvfb"; exit 1; }
+for tool in xdotool xprop convert; do
+  command -v "$tool" >/dev/null || { echo "needs xdotool, x11-utils and ImageMagick; skipped"; exit 77; }
 done
 
-source "$(dirname "$0")/../../tools/private_xvfb.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -18,9 +19,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-start_private_xvfb "$work" || { echo "FAIL: no X server"; exit 1; }
-pids+=("$xvfb_pid")
 
 entry="$stage/share/applications/$id.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
@@ -36,8 +34,7 @@ for _ in $(seq 600); do
 done
 if [ -z "$window" ]; then
   echo "FAIL: no window of class $wm_class came up on $DISPLAY"
-  kill -0 "${pids[0]}" 2>/dev/null || echo "Xvfb has ended"
-  cat "$work/xvfb.log" "$work/game.log"
+  cat "$work/game.log"
   exit 1
 fi
 

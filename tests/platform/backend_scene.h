@@ -10,17 +10,9 @@
 #include "platform/gui/label.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
+#include "tests/platform/place_form.h"
 
 namespace platform::testing {
-
-inline Form& placeForm(Form& form, const char* caption, Rect client) {
-    form.setCaption(caption);
-    form.setLeft(client.x);
-    form.setTop(client.y);
-    form.setClientWidth(client.width);
-    form.setClientHeight(client.height);
-    return form;
-}
 
 // A green form with a maroon tile and a label, whose timer moves the tile a pixel to the
 // right on each tick and closes the form, ending the loop, on the third. `onTick` sees

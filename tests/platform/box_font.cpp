@@ -1,7 +1,7 @@
 // The layer's tests draw text with this font engine in place of a real one: every
 // character a solid box of the colour, an em high and half an em wide for ASCII, a whole
 // em for anything else. Where the text lands is plain to see, and no font is installed.
-#include "platform/gfx/font.h"
+#include "platform/gfx/font_engine.h"
 #include "platform/gfx/font_text.h"
 
 namespace platform {
@@ -28,10 +28,9 @@ private:
 
 }  // namespace
 
-void setFontAliases(std::vector<FontAlias>) {}
-
-std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_view) {
-    return std::make_shared<BoxFont>(request.pixelHeight < 1 ? 1 : request.pixelHeight);
+// Every family is here, and has every character.
+std::shared_ptr<const Font> openFace(const FaceRequest& request, std::string_view) {
+    return std::make_shared<BoxFont>(request.pixelHeight);
 }
 
 }  // namespace platform

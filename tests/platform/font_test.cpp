@@ -197,29 +197,20 @@ TEST_F(AliasTest, WithoutAliasesNoNameReachesASubstitute) {
     EXPECT_EQ(chosenFor("FC丸ゴシック体-H"), "MotoyaLMaru");
 }
 
-// A name goes into fontconfig's rules as text: characters of the rule language are
-// taken literally, so a name can neither break the rules nor write new ones.
+// Names are compared as they are: the characters of fontconfig's rule language, or a
+// control character no rule could hold, neither break the lookup nor write new rules.
 TEST_F(AliasTest, NamesAreTakenLiterally) {
     const std::string names[] = {
         "a<b>",
         "\"quoted\" & more",
-        "a&amp;b",  // unescaped, the rules would read it as "a&b"
+        "a&amp;b",  // unescaped, rules would read it as "a&b"
         "x</family><prefer><family>IPAPGothic</family></prefer></alias><alias><family>y",
+        "bad\x01name",
     };
     for (const std::string& name : names) {
         setFontAliases({{name, "MotoyaLMaru", FontWeight::Regular}});
         EXPECT_EQ(chosenFor(name), "MotoyaLMaru") << name;
     }
-}
-
-// A control character cannot be written in fontconfig's rules at all: the table is
-// refused, and every label would change face without a word.
-TEST_F(AliasTest, RefusedAliasesAreToldOnStderr) {
-    ::testing::internal::CaptureStderr();
-    setFontAliases({{"bad\x01name", "MotoyaLMaru", FontWeight::Regular}});
-    chosenFor("bad\x01name");
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("could not read the font aliases"), std::string::npos) << said;
 }
 
 // [SECTION] Rendering

@@ -12,6 +12,7 @@
 #include "platform/gui/form.h"
 #include "platform/testing/headless.h"
 #include "platform/gui/picture.h"
+#include "tests/platform/place_form.h"
 
 namespace platform::testing {
 
@@ -25,11 +26,7 @@ inline std::shared_ptr<const Image> solidImage(int width, int height, Color colo
 class HeadlessTest : public ::testing::Test {
 protected:
     HeadlessTest() {
-        main.setLeft(kMainOrigin.x);
-        main.setTop(kMainOrigin.y);
-        main.setClientWidth(464);
-        main.setClientHeight(281);
-        main.setColor(kBoard);
+        placeForm(main, {kMainOrigin.x, kMainOrigin.y, 464, 281}).setColor(kBoard);
         main.show();
         driver().settle();
     }
@@ -50,11 +47,7 @@ protected:
 
     // A further shown form with its client area at `client` on the screen.
     Form& addForm(Rect client, Color color) {
-        Form& form = makeForm();
-        form.setLeft(client.x);
-        form.setTop(client.y);
-        form.setClientWidth(client.width);
-        form.setClientHeight(client.height);
+        Form& form = placeForm(makeForm(), client);
         form.setColor(color);
         form.show();
         driver().settle();

@@ -40,22 +40,19 @@ const RunsCase kRunsCases[] = {
 
 class ImageRunsTest : public ::testing::TestWithParam<RunsCase> {};
 
-// At every scale, both ways of drawing give the picture drawn at scale 1 with each pixel
-// grown into a solid block.
+// At every scale, the picture blended pixel by pixel at scale 1 (as an image at the
+// target's own resolution is drawn), each pixel grown into a solid block.
 TEST_P(ImageRunsTest, DrawsAsTheBlendOfEveryPixelMagnified) {
     const Image picture = MixedPicture();
     const ImageRuns runs(picture);
     Image reference(30, 20, 0xFF008000);
-    Painter(reference, 1, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture);
+    Painter(reference, 1, {0, 0}, GetParam().clip).drawDeviceImage(GetParam().at, picture);
     for (int scale : {1, 2, 3}) {
-        Image plain(30 * scale, 20 * scale, 0xFF008000), withRuns = plain;
-        Painter(plain, scale, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture);
+        Image withRuns(30 * scale, 20 * scale, 0xFF008000);
         Painter(withRuns, scale, {0, 0}, GetParam().clip).drawImage(GetParam().at, picture, runs);
         for (int y = 0; y < 20 * scale; ++y)
-            for (int x = 0; x < 30 * scale; ++x) {
-                ASSERT_EQ(plain.at(x, y), reference.at(x / scale, y / scale)) << "scale " << scale << " at " << Point{x, y};
+            for (int x = 0; x < 30 * scale; ++x)
                 ASSERT_EQ(withRuns.at(x, y), reference.at(x / scale, y / scale)) << "scale " << scale << " at " << Point{x, y};
-            }
     }
 }
 

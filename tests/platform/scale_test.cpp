@@ -9,6 +9,7 @@
 #include "platform/gui/form.h"
 #include "platform/testing/headless.h"
 #include "platform/gui/picture.h"
+#include "tests/platform/place_form.h"
 
 namespace platform::testing {
 namespace {
@@ -18,10 +19,7 @@ class ScaledForm {
 public:
     explicit ScaledForm(int scale, FrameInsets frame = {}) : headless(scale) {
         headless.setFrame(frame);
-        form.setLeft(200);
-        form.setTop(100);
-        form.setClientWidth(120);
-        form.setClientHeight(80);
+        placeForm(form, {200, 100, 120, 80});
         form.show();
         headless.settle();
     }
@@ -150,10 +148,7 @@ TEST(ScaleTest, AScaleChangeStillKeepsEveryFormOnTheScreen) {
     Headless headless(1);
     headless.setScreen({0, 0, 1000, 600});
     Form form(headless.app());
-    form.setLeft(200);
-    form.setTop(100);
-    form.setClientWidth(120);
-    form.setClientHeight(80);
+    placeForm(form, {200, 100, 120, 80});
     form.show();
     headless.changeScale(4);
     EXPECT_EQ(form.scale(), 3);  // 4 would reach 1280 across
@@ -185,10 +180,7 @@ TEST_P(ScaleFit, SettlesOnTheLargestScaleUpToTheAskedOneThatKeepsEveryFormOnTheS
     Form form(headless.app()), hidden(headless.app());
     hidden.setClientWidth(10);  // a hidden form counts too: it may be shown later
     hidden.setClientHeight(10);
-    form.setLeft(200);
-    form.setTop(100);
-    form.setClientWidth(120);
-    form.setClientHeight(80);
+    placeForm(form, {200, 100, 120, 80});
     form.show();
     EXPECT_EQ(headless.app().scale(), GetParam().settled);
     EXPECT_EQ(form.scale(), GetParam().settled);

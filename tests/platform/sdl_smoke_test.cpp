@@ -9,19 +9,21 @@
 
 #include "tests/platform/backend_scene.h"
 #include "tests/platform/mouse_log.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/gui/label.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/timer.h"
 #include "tests/harness/display_failure.h"
+#include "tests/harness/sdl_input.h"
 
 namespace platform {
 namespace {
 
 TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Application app;
+    Application app(makeSdlBackend());
     app.setWindowClass("io.github.piyopoko.test");
     testing::TickingBoard board(app);
     board.onTick = [&](int) {
@@ -39,34 +41,16 @@ TEST(SdlSmoke, ShowsPaintsAndRunsUntilATimerClosesTheMainForm) {
 }
 
 Uint32 sdlWindowTitled(const char* title) {
-    for (Uint32 id = 1; id < 64; ++id)
-        if (SDL_Window* window = SDL_GetWindowFromID(id); window && std::string(title) == SDL_GetWindowTitle(window)) return id;
-    ADD_FAILURE() << "no SDL window titled " << title;
-    return 0;
+    const Uint32 id = harness::SdlWindowTitled(title);
+    if (!id) ADD_FAILURE() << "no SDL window titled " << title;
+    return id;
 }
-
-void pushButton(Uint32 window, Uint32 type, Point at) {
-    SDL_Event event{};
-    event.button = {type, 0, window, 0, SDL_BUTTON_LEFT, static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN), 1, 0, at.x, at.y};
-    SDL_PushEvent(&event);
-}
-
-void pushMotion(Uint32 window, Point at) {
-    SDL_Event event{};
-    event.motion.type = SDL_MOUSEMOTION;
-    event.motion.windowID = window;
-    event.motion.state = SDL_BUTTON_LMASK;
-    event.motion.x = at.x;
-    event.motion.y = at.y;
-    SDL_PushEvent(&event);
-}
-
 
 // Once another window has taken the keyboard focus, SDL reports a drag at that window,
 // relative to it. The tile must still follow the pointer's place on the screen.
 TEST(SdlSmoke, DragReportedAtAnotherWindowReachesTheCapturingControl) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Application app;
+    Application app(makeSdlBackend());
     Form main(app), other(app);
     testing::placeForm(main, "main", {200, 100, 464, 281}).show();
     testing::placeForm(other, "other", {20, 300, 160, 160}).show();
@@ -77,10 +61,10 @@ TEST(SdlSmoke, DragReportedAtAnotherWindowReachesTheCapturingControl) {
     app.processMessages();
     const Uint32 mainId = sdlWindowTitled("main"), otherId = sdlWindowTitled("other");
 
-    pushButton(mainId, SDL_MOUSEBUTTONDOWN, {16 + 5, 192 + 6});
+    harness::PushLeftButton(mainId, SDL_MOUSEBUTTONDOWN, {16 + 5, 192 + 6});
     // The screen point (176, 442): over the other window, 150 below the tile's top-left.
-    pushMotion(otherId, {156, 142});
-    pushButton(otherId, SDL_MOUSEBUTTONUP, {156, 142});
+    harness::PushDragMotion(otherId, {156, 142});
+    harness::PushLeftButton(otherId, SDL_MOUSEBUTTONUP, {156, 142});
     app.processMessages();
 
     using B = MouseButton;
@@ -96,7 +80,7 @@ void openWindowWithoutDisplay(const char* driver) {
         setenv("SDL_VIDEODRIVER", driver, 1);
     else
         unsetenv("SDL_VIDEODRIVER");
-    Application app;
+    Application app(makeSdlBackend());
     Form form(app);
 }
 

@@ -1,4 +1,5 @@
-// The scale the X desktop asks for, from its Xft.dpi resource.
+// The scale the X desktop asks for, from its Xft.dpi resource: the resource's text read
+// as a density (how a density becomes a scale is dpi_scale_test's).
 #include <gtest/gtest.h>
 
 #include "platform/backends/sdl/x11_scale.h"
@@ -11,10 +12,10 @@ struct DpiCase {
     int scale;
 };
 
-TEST(XftScale, IsTheDpiOver96RoundedHalfUp) {
+TEST(XftScale, ReadsTheResourceAsADensity) {
     const DpiCase cases[] = {
-        {"96", 1},  {"96.0", 1}, {"120", 1},  {"143.9", 1}, {"144", 2}, {"192", 2}, {"239", 2},
-        {"240", 3}, {"288", 3},  {"72", 1},   {"0", 1},     {"-192", 1}, {"", 1},   {"dpi", 1},
+        {"96", 1}, {"96.0", 1}, {"143.9", 1}, {"144", 2}, {"192", 2}, {"240", 3},
+        {"-192", 1}, {"inf", 1}, {"", 1}, {"dpi", 1},
     };
     for (const DpiCase& c : cases) EXPECT_EQ(scaleForXftDpi(c.value), c.scale) << '"' << c.value << '"';
     EXPECT_EQ(scaleForXftDpi(nullptr), 1);

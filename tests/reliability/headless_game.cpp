@@ -8,9 +8,9 @@
 
 #include "tests/support/board_facts.h"
 #include "tests/harness/headless_program.h"
-#include "tests/fuzz/input_script.h"
-#include "tests/fuzz/invariants.h"
-#include "tests/fuzz/scripted_player.h"
+#include "tests/harness/input_script.h"
+#include "tests/harness/invariants.h"
+#include "tests/harness/scripted_player.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -23,12 +23,12 @@ constexpr std::size_t kBytesPerRound = 1500;
 std::string PlayARound(HeadlessProgram& program, std::mt19937& random) {
     std::vector<std::uint8_t> bytes(kBytesPerRound);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
-    reliability::ByteStream script(bytes);
+    harness::ByteStream script(bytes);
     while (!script.empty()) {
-        reliability::PlayOneAction(script, program, reliability::MainWindow::StaysOpen);
-        if (std::string why = reliability::BrokenInvariant(program); !why.empty()) return why;
+        harness::PlayOneAction(script, program, harness::MainWindow::StaysOpen);
+        if (std::string why = harness::BrokenInvariant(program); !why.empty()) return why;
     }
-    return reliability::SolveCurrentProblem(program);
+    return harness::SolveCurrentProblem(program);
 }
 
 // A wrong tile in the first box brings up the maroon window with all its text.

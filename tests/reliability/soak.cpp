@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "tests/harness/headless_program.h"
-#include "tests/fuzz/input_script.h"
-#include "tests/fuzz/invariants.h"
-#include "tests/fuzz/scripted_player.h"
+#include "tests/harness/input_script.h"
+#include "tests/harness/invariants.h"
+#include "tests/harness/scripted_player.h"
 
 namespace {
 
@@ -81,14 +81,14 @@ private:
     void playABurst() {
         std::vector<std::uint8_t> bytes(random_() % 4000);
         for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random_());
-        reliability::ByteStream script(bytes);
+        harness::ByteStream script(bytes);
         while (!script.empty() && failure_.empty()) {
-            reliability::PlayOneAction(script, program_, reliability::MainWindow::StaysOpen);
+            harness::PlayOneAction(script, program_, harness::MainWindow::StaysOpen);
             ++actions_;
-            failure_ = reliability::BrokenInvariant(program_);
+            failure_ = harness::BrokenInvariant(program_);
         }
         if (!failure_.empty()) return;
-        failure_ = reliability::SolveCurrentProblem(program_);
+        failure_ = harness::SolveCurrentProblem(program_);
         solved_ += failure_.empty();
     }
 

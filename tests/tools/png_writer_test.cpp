@@ -1,5 +1,5 @@
-// The PNG writer: a valid file layout with the size it was given, read back exactly by
-// another decoder.
+// The PNG writer: what it writes, another decoder reads back exactly, at the size it was
+// given. The file's format is libpng's business.
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,43 +17,42 @@
 
 namespace {
 
-std::uint32_t BigEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-    return (std::uint32_t{bytes[offset]} << 24) | (std::uint32_t{bytes[offset + 1]} << 16) |
-           (std::uint32_t{bytes[offset + 2]} << 8) | bytes[offset + 3];
+// Runs a command and gives back its standard output; empty when it could not run.
+std::string OutputOf(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }
 
-TEST(PngWriter, StartsWithTheSignatureAndAHeaderOfTheGivenSize) {
-    const std::vector<std::uint8_t> png = tools::EncodePng(3, 2, std::vector<std::uint32_t>(6, 0xFF008000));
-    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_GT(png.size(), 33u);
-    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8), signature);
-    EXPECT_EQ(BigEndianAt(png, 8), 13u);  // IHDR length
-    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    EXPECT_EQ(BigEndianAt(png, 16), 3u);
-    EXPECT_EQ(BigEndianAt(png, 20), 2u);
-    EXPECT_EQ(png[24], 8);  // bits per channel
-    EXPECT_EQ(png[25], 6);  // RGBA
-    EXPECT_EQ(BigEndianAt(png, 29), 0x9D74661Au) << "CRC of the IHDR chunk";
-}
+struct Decoded {
+    std::string size;                  // "WIDTHxHEIGHT"
+    std::vector<std::uint32_t> argb;   // 0xAARRGGBB, row by row
+};
 
-// What another decoder reads back, as 0xAARRGGBB; empty when ImageMagick is missing.
-std::vector<std::uint32_t> DecodedByImageMagick(const std::vector<std::uint8_t>& png) {
+// What another decoder reads back; empty when ImageMagick is missing.
+Decoded DecodedByImageMagick(const std::vector<std::uint8_t>& png) {
     std::string name = (std::filesystem::temp_directory_path() / "png_writer_test_XXXXXX").string();
     char* path = name.data();
     const int fd = mkstemp(path);
     if (fd < 0) return {};
     const bool written = write(fd, png.data(), png.size()) == static_cast<ssize_t>(png.size());
     close(fd);
-    std::vector<std::uint32_t> argb;
-    const std::string command = "convert 'png:" + std::string(path) + "' -depth 8 rgba:- 2>/dev/null";
-    if (FILE* pipe = written ? popen(command.c_str(), "r") : nullptr) {
-        unsigned char rgba[4];
-        while (std::fread(rgba, 1, 4, pipe) == 4)
-            argb.push_back(std::uint32_t{rgba[3]} << 24 | std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2]);
-        pclose(pipe);
+    Decoded decoded;
+    if (written) {
+        const std::string file = "'png:" + std::string(path) + "'";
+        decoded.size = OutputOf("identify -format %wx%h " + file + " 2>/dev/null");
+        const std::string rgba = OutputOf("convert " + file + " -depth 8 rgba:- 2>/dev/null");
+        for (std::size_t i = 0; i + 4 <= rgba.size(); i += 4) {
+            const auto byte = [&](std::size_t at) { return std::uint32_t{static_cast<unsigned char>(rgba[i + at])}; };
+            decoded.argb.push_back(byte(3) << 24 | byte(0) << 16 | byte(1) << 8 | byte(2));
+        }
     }
     std::remove(path);
-    return argb;
+    return decoded;
 }
 
 struct Sample {
@@ -90,12 +89,13 @@ std::vector<std::uint32_t> Mixed(int width, int height) {
 
 class PngRoundTrip : public testing::TestWithParam<Sample> {};
 
-TEST_P(PngRoundTrip, AnotherDecoderReadsBackEveryPixel) {
+TEST_P(PngRoundTrip, AnotherDecoderReadsBackTheSizeAndEveryPixel) {
     const Sample& sample = GetParam();
     const std::vector<std::uint32_t> argb = sample.pixels(sample.width, sample.height);
-    const std::vector<std::uint32_t> decoded = DecodedByImageMagick(tools::EncodePng(sample.width, sample.height, argb));
-    if (decoded.empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-    EXPECT_EQ(decoded, argb);
+    const Decoded decoded = DecodedByImageMagick(tools::EncodePng(sample.width, sample.height, argb));
+    if (decoded.argb.empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    EXPECT_EQ(decoded.size, std::to_string(sample.width) + "x" + std::to_string(sample.height));
+    EXPECT_EQ(decoded.argb, argb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PngRoundTrip,
@@ -105,16 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PngRoundTrip,
                                          Sample{"wide", 9000, 3, Mixed}),
                          test_support::ParamName{});
 
-TEST(PngWriter, PixelArtTakesAFractionOfItsRawSize) {
-    const std::vector<std::uint8_t> png = tools::EncodePng(256, 256, Blocks(256, 256));
-    EXPECT_LT(png.size(), 256u * 256u * 4u / 20u);
-}
-
-TEST(PngWriter, EndsWithTheEndChunk) {
-    const std::vector<std::uint8_t> png = tools::EncodePng(1, 1, {0xFFFFFFFF});
-    const std::vector<std::uint8_t> end{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    ASSERT_GE(png.size(), end.size());
-    EXPECT_EQ(std::vector<std::uint8_t>(png.end() - 12, png.end()), end);
+TEST(PngWriter, APictureWithNoPixelsIsNoFile) {
+    EXPECT_TRUE(tools::EncodePng(0, 0, {}).empty());
+    EXPECT_FALSE(tools::WritePng((std::filesystem::temp_directory_path() / "png_writer_test_none.png").string(), 0, 0, {}));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "png_writer_test_none.png"));
 }
 
 }  // namespace

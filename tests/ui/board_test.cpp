@@ -145,6 +145,21 @@ TEST_F(ProgramTest, TileReleasedOutsideTheWindowComesHome) {
     EXPECT_EQ(Form1->TileImage(Tile::Image22).top(), 192);
 }
 
+// Another window takes the capture, or the browser cancels the pointer: the tile goes
+// home, as from a release outside the window, and nothing is judged.
+TEST_F(ProgramTest, ADragWhoseCaptureIsLostPutsTheTileHome) {
+    driver().press(OnBoard(416 + 16, 192 + 16));
+    const facts::DropPoint plus = facts::kBoxDrops[1];
+    driver().move(OnBoard(plus.left + 16, plus.top + 16));
+    ASSERT_EQ(Form1->TileImage(Tile::Image22).left(), plus.left);
+    driver().loseCapture();
+    EXPECT_EQ(Form1->TileImage(Tile::Image22).left(), 416);
+    EXPECT_EQ(Form1->TileImage(Tile::Image22).top(), 192);
+    EXPECT_EQ(state().Dragging, 0);
+    EXPECT_EQ(state().BoxDone[1], 0);
+    EXPECT_FALSE(Form3->visible());
+}
+
 TEST_F(ProgramTest, TickDuringADragPutsTheTileHomeAndTheNextMoveBringsItBack) {
     SolveCurrentProblem();
     driver().advance(1500);  // ticks 1 to 3

@@ -16,10 +16,9 @@ const [recordsFile, backendDir] = process.argv.slice(2);
 const PARTS = ["desk", "layout", "windows", "pointer", "exports"];
 
 // The numbers as the program reads them (web_records.h, platform/base/mouse.h).
-const MouseDown = 1, MouseMove = 2, MouseUp = 3, CloseBox = 4;
+const MouseDown = 1, MouseMove = 2, MouseUp = 3, CloseBox = 4, CaptureLost = 6;
 const None = 0, Left = 1, Right = 2, Middle = 3;
 const Shift = 1, Alt = 2, Ctrl = 4, HeldLeft = 8, HeldRight = 16, HeldMiddle = 32, Double = 64;
-const FAR = -1000000;
 
 // The half with just enough of a page around it: one window, handle 7, whose client
 // area is where every event lands, on a desk at the page's top-left corner at fit 1.
@@ -107,10 +106,12 @@ const CASES = [
       [MouseDown, -1, 12, 20, Left, HeldLeft]],
   },
   {
-    name: "a drag the browser cancels ends far outside every window",
-    steps: [["onDown", { button: 2, buttons: 2 }], ["onCancel", {}]],
-    records: [[MouseDown, -1, 10, 20, Right, HeldRight], [MouseMove, -1, FAR, FAR, None, HeldRight],
-      [MouseUp, -1, FAR, FAR, Right, 0]],
+    // How the drag ends is the program's; the page reports the cancel once, and nothing of
+    // the pointer it no longer follows.
+    name: "a drag the browser cancels is reported as the capture lost",
+    steps: [["onDown", { button: 2, buttons: 2 }], ["onCancel", {}], ["onCancel", {}],
+      ["onUp", { button: 2, buttons: 0 }]],
+    records: [[MouseDown, -1, 10, 20, Right, HeldRight], [CaptureLost, -1, 0, 0, None, 0]],
   },
   {
     name: "hovering moves over a client area only, the latest place alone",

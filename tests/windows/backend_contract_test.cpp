@@ -1,9 +1,11 @@
-// The Win32 backend against each promise of backend.h, with real windows (under Wine in
-// `make test`, on a bare X server: windows go exactly where they are put). Messages are
-// sent as Windows would send them; what comes out is read from the backend's events and
-// from the windows themselves.
+// The Win32 backend against the promises of backend.h that only the windows themselves
+// show, with real windows (under Wine in `make test`, on a bare X server: windows go
+// exactly where they are put); what the seam alone shows, every backend's contract test
+// checks (tests/backend/). Messages are sent as Windows would send them; what comes out is
+// read from the backend's events and from the windows themselves.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/backends/win32/win32_backend.h"
@@ -235,35 +237,25 @@ TEST_F(Win32BackendTest, CaptureGoesToThePressedWindowAndEndsQuietly) {
     EXPECT_TRUE(drain(backend).empty());
 }
 
-TEST_F(Win32BackendTest, ACaptureTakenByAnotherWindowEndsTheDragFarAway) {
+// Another window taking the capture during a drag is reported, once, whichever button
+// the drag holds: how the drag ends is the layer's. The layer's own release afterwards
+// takes nothing from the stranger and adds nothing.
+TEST_F(Win32BackendTest, ACaptureTakenByAnotherWindowIsReportedOnce) {
     showWindow();
     HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    // A drag of the right button first: the release that ends it is the right button's.
-    PostMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, at(5, 6));
-    drain(backend);
-    backend.captureMouse(true);
-    SetCapture(stranger);
-    std::vector<Event> events = drain(backend);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].button, MouseButton::Right);
-    backend.captureMouse(false);
-    ReleaseCapture();
-
-    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at(5, 6));
-    drain(backend);
-    backend.captureMouse(true);
-    SetCapture(stranger);
-    events = drain(backend);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].type, EventType::MouseMove);
-    EXPECT_EQ(events[1].type, EventType::MouseUp);
-    EXPECT_EQ(events[1].button, MouseButton::Left);
-    EXPECT_EQ(events[1].position, kLostDragPoint);
-    // The layer's own release afterwards takes nothing from the stranger and adds nothing.
-    backend.captureMouse(false);
-    EXPECT_EQ(GetCapture(), stranger);
-    EXPECT_TRUE(drain(backend).empty());
-    ReleaseCapture();
+    for (const auto [press, held] : {std::pair{WM_LBUTTONDOWN, MK_LBUTTON}, std::pair{WM_RBUTTONDOWN, MK_RBUTTON}}) {
+        PostMessageW(hwnd, press, held, at(5, 6));
+        drain(backend);
+        backend.captureMouse(true);
+        SetCapture(stranger);
+        const std::vector<Event> events = drain(backend);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, EventType::CaptureLost);
+        backend.captureMouse(false);
+        EXPECT_EQ(GetCapture(), stranger);
+        EXPECT_TRUE(drain(backend).empty());
+        ReleaseCapture();
+    }
     DestroyWindow(stranger);
 }
 
@@ -310,7 +302,10 @@ TEST_F(Win32BackendTest, WaitingWithNoTimeLeftReturnsAtOnceAndAMessageWakesAWait
     EXPECT_FALSE(backend.waitEvent(0));
     EXPECT_TRUE(backend.eventsCanArrive());
     PostMessageW(hwnd, WM_LBUTTONUP, 0, at(1, 1));
-    const std::optional<Event> event = backend.waitEvent(-1);
+    // The window manager may still be answering the show: its move comes first then.
+    std::optional<Event> event;
+    do event = backend.waitEvent(-1);
+    while (event && (event->type == EventType::FrameChanged || event->type == EventType::Expose));
     ASSERT_TRUE(event);
     EXPECT_EQ(event->type, EventType::MouseUp);
 }

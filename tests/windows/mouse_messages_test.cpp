@@ -1,9 +1,8 @@
-// Mouse messages as the layer's events, and the screen's density as a scale: the two
-// translations the Win32 backend makes with no window involved.
+// Mouse messages as the layer's events: the translation the Win32 backend makes with no
+// window involved. (A density becomes a scale in platform/base, dpi_scale_test.)
 #include <gtest/gtest.h>
 
 #include "tests/support/param_name.h"
-#include "platform/backends/win32/win32_dpi.h"
 #include "platform/backends/win32/win32_mouse.h"
 
 namespace platform::win32 {
@@ -54,40 +53,6 @@ TEST(MouseMessages, ExtraButtonsAndTheWheelAreNotTheLayers) {
     EXPECT_FALSE(mouseEvent(WM_XBUTTONDOWN, MK_XBUTTON1, {}, false));
     EXPECT_FALSE(mouseEvent(WM_MOUSEWHEEL, 0, {}, false));
 }
-
-TEST(MouseMessages, ALostDragEndsAsAReleaseOfItsButtonOutsideEveryWindow) {
-    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
-        const Event move = lostDragMove(button), release = lostDragRelease(button);
-        EXPECT_EQ(move.type, EventType::MouseMove);
-        EXPECT_TRUE(move.shift.has(heldFlag(button)));  // still the drag until the release
-        EXPECT_EQ(release.type, EventType::MouseUp);
-        EXPECT_EQ(release.button, button);
-        EXPECT_FALSE(release.shift.has(heldFlag(button)));
-        EXPECT_LT(release.position.x, -100000);
-        EXPECT_LT(release.position.y, -100000);
-    }
-}
-
-struct DpiCase {
-    const char* name;
-    unsigned dpi;
-    int scale;
-};
-
-std::ostream& operator<<(std::ostream& out, const DpiCase& c) { return out << c.name; }
-
-// Rounded half up, as on X11: 144 dpi (150 %) is 2, 143 still 1.
-const DpiCase kDpiCases[] = {
-    {"below_96", 72, 1},       {"at_96", 96, 1},          {"at_120", 120, 1}, {"just_below_half", 143, 1},
-    {"at_144_half", 144, 2},   {"at_192", 192, 2},        {"at_240", 240, 3}, {"at_288", 288, 3},
-    {"at_336_half", 336, 4},   {"zero_from_a_bad_call", 0, 1},
-};
-
-class DpiScale : public ::testing::TestWithParam<DpiCase> {};
-
-TEST_P(DpiScale, IsDpiOver96RoundedHalfUpAndAtLeastOne) { EXPECT_EQ(scaleForDpi(GetParam().dpi), GetParam().scale); }
-
-INSTANTIATE_TEST_SUITE_P(Win32, DpiScale, ::testing::ValuesIn(kDpiCases), test_support::ParamName{});
 
 }  // namespace
 }  // namespace platform::win32

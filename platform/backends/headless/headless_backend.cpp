@@ -5,12 +5,12 @@
 namespace platform {
 
 void HeadlessBackend::setOwner(int window, int owner) {
-    windows_[window];
-    if (owner >= 0) windows_[owner];
+    windows_.check(window);
+    if (owner >= 0) windows_.check(owner);
 }
 
 FrameInsets HeadlessBackend::show(int window) {
-    windows_[window];
+    windows_.check(window);
     return frame_;
 }
 
@@ -41,5 +41,7 @@ std::optional<Event> HeadlessBackend::sleep(Millis timeout) {
     if (timeout > 0) clock_.advance(end - clock_.now());
     return std::nullopt;
 }
+
+std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(1); }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -29,6 +31,8 @@ public:
     void setScreen(Rect screen) { screen_ = screen; }
     // What the display asks for from now on (a ScaleChanged event tells the application).
     void setPreferredScale(int scale) { scale_ = scale; }
+    // Where the window's client area was last asked to be.
+    Rect clientRect(int window) const { return windows_[window].client; }
     // The rectangles the window's last present copied to the screen.
     const std::vector<Rect>& lastPresent(int window) const { return windows_[window].lastPresent; }
     // How many presents the window has had.
@@ -42,16 +46,20 @@ public:
     void setScale(int) override {}
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
-    int createWindow(const std::string&, Rect, BorderStyle) override { return windows_.add({}); }
+    int createWindow(const std::string&, Rect client, BorderStyle) override {
+        Window window;
+        window.client = client;
+        return windows_.add(std::move(window));
+    }
     void destroyWindow(int window) override { windows_.remove(window); }
-    void setCaption(int window, const std::string&) override { windows_[window]; }
-    void setClientRect(int window, Rect) override { windows_[window]; }
-    void setBorderStyle(int window, BorderStyle) override { windows_[window]; }
-    void setIcon(int window, const Image&) override { windows_[window]; }
+    void setCaption(int window, const std::string&) override { windows_.check(window); }
+    void setClientRect(int window, Rect client) override { windows_[window].client = client; }
+    void setBorderStyle(int window, BorderStyle) override { windows_.check(window); }
+    void setIcon(int window, const Image&) override { windows_.check(window); }
     void setOwner(int window, int owner) override;
     FrameInsets show(int window) override;
-    void hide(int window) override { windows_[window]; }
-    void raise(int window) override { windows_[window]; }
+    void hide(int window) override { windows_.check(window); }
+    void raise(int window) override { windows_.check(window); }
     void present(int window, const Image&, std::span<const Rect> rects) override {
         windows_[window].lastPresent.assign(rects.begin(), rects.end());
         ++windows_[window].presents;
@@ -71,6 +79,7 @@ private:
     std::optional<Event> sleep(Millis timeout);
 
     struct Window {
+        Rect client;
         std::vector<Rect> lastPresent;
         int presents = 0;
     };
@@ -85,5 +94,9 @@ private:
     WaitHandler* handler_ = nullptr;
     int takenWhileWaiting_ = 0;
 };
+
+// At scale 1, through the seam alone; the headless driver makes its own, to push events
+// and step the clock.
+std::unique_ptr<Backend> makeHeadlessBackend();
 
 }  // namespace platform

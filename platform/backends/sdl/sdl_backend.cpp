@@ -1,13 +1,16 @@
 // The backend over SDL2: software windows whose surfaces we fill ourselves.
+#include "platform/backends/sdl/sdl_backend.h"
+
 #include <SDL.h>
 
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/backend/window_table.h"
 #include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_events.h"
+#include "platform/backends/sdl/instance_lock.h"
 #include "platform/backends/sdl/sdl_surface.h"
+#include "platform/backends/sdl/x11_activate.h"
 #include "platform/backends/sdl/x11_scale.h"
 #include "platform/backends/sdl/x11_title.h"
 #include "platform/base/messages.h"
@@ -51,6 +54,8 @@ public:
     void setScale(int) override {}
     void setWindowClass(const std::string& windowClass) override;
     void setApplicationName(const std::string& utf8) override { SDL_SetHint(SDL_HINT_APP_NAME, utf8.c_str()); }
+    bool claimInstance(const std::string& id) override;
+    void activateOtherInstance(const std::string& id) override { activateX11MainWindowOf(id); }
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
     void destroyWindow(int window) override;
     void setCaption(int window, const std::string& utf8) override;
@@ -79,6 +84,7 @@ private:
     int handleOf(Uint32 sdlId) const;
 
     SdlClock clock_;
+    std::optional<InstanceLock> instance_;
     WindowTable<WindowRecord> windows_;
     EventTranslator translator_;
 };
@@ -97,6 +103,12 @@ void SdlBackend::setWindowClass(const std::string& windowClass) {
     }
     setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 1);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 1);
+}
+
+bool SdlBackend::claimInstance(const std::string& id) {
+    LockAttempt attempt = lockInstance(desktopInstanceLockPath(id));
+    if (attempt.lock) instance_.emplace(std::move(*attempt.lock));
+    return attempt.result != LockResult::HeldByAnother;
 }
 
 // Started with the first window, so that the window class can still be set before it.
@@ -223,6 +235,6 @@ std::optional<Event> SdlBackend::waitEvent(Millis timeout) {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace platform

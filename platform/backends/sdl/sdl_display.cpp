@@ -13,9 +13,12 @@ namespace platform {
 namespace {
 
 // A window system that fails us at creation time is not recoverable: say so and leave.
-[[noreturn]] void fatal(const char* what, const char* why) {
-    printMessage(std::string(what) + ": " + why);
-    std::exit(1);
+[[noreturn]] void fatal(const char* what, const char* why) { failAndExit(std::string(what) + ": " + why); }
+
+// SDL shows its box with no window and no video started; with no display it shows
+// nothing, and the line on stderr is all there is.
+void showSdlAlert(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 constexpr const char* kNoDisplay = "No display to open a window on";
@@ -64,6 +67,7 @@ void startVideo() {
     // just before closing the connection where the error shows up.
     ignoreRequestsAboutDestroyedWindows();
     endWhenTheDisplayIsLost();
+    setAlertShower(showSdlAlert);
     checkForDisplay();
 }
 

@@ -4,13 +4,6 @@ namespace platform {
 
 namespace {
 
-Event makeEvent(EventType type, int window = -1) {
-    Event event;
-    event.type = type;
-    event.window = window;
-    return event;
-}
-
 struct ButtonMapping {
     Uint8 sdl;
     MouseButton button;
@@ -37,7 +30,7 @@ std::optional<Event> EventTranslator::translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: return mouseButton(event.button);
     case SDL_MOUSEMOTION: return mouseMotion(event.motion);
     case SDL_WINDOWEVENT: return window(event.window);
-    case SDL_QUIT: return makeEvent(EventType::Quit);
+    case SDL_QUIT: return makeWindowEvent(EventType::Quit);
     default: return std::nullopt;
     }
 }
@@ -68,24 +61,19 @@ std::optional<Event> EventTranslator::mouseButton(const SDL_MouseButtonEvent& ev
     if (down) held_ |= mapping->flag;
     const Point screen = screenPosition(event.windowID, event.x, event.y);
     if (!down) held_ &= ~unsigned{mapping->flag};
-    Event out = makeEvent(down ? EventType::MouseDown : EventType::MouseUp);
-    out.position = screen;
-    out.button = mapping->button;
-    out.shift = shift(down ? event.clicks : 1);
-    return out;
+    return makeMouseEvent(down ? EventType::MouseDown : EventType::MouseUp, screen, mapping->button,
+                          shift(down ? event.clicks : 1));
 }
 
 std::optional<Event> EventTranslator::mouseMotion(const SDL_MouseMotionEvent& event) {
-    Event out = makeEvent(EventType::MouseMove);
-    out.position = screenPosition(event.windowID, event.x, event.y);
-    out.shift = shift(1);
-    return out;
+    return makeMouseEvent(EventType::MouseMove, screenPosition(event.windowID, event.x, event.y), MouseButton::None,
+                          shift(1));
 }
 
 std::optional<Event> EventTranslator::window(const SDL_WindowEvent& event) {
     SDL_Window* sdlWindow = SDL_GetWindowFromID(event.windowID);
     if (!sdlWindow) return std::nullopt;
-    Event out = makeEvent(EventType::FrameChanged, static_cast<int>(event.windowID));
+    Event out = makeWindowEvent(EventType::FrameChanged, static_cast<int>(event.windowID));
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: out.type = EventType::CloseBox; return out;
     case SDL_WINDOWEVENT_EXPOSED: out.type = EventType::Expose; return out;

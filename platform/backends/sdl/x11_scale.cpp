@@ -3,9 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
+
+#include "platform/base/dpi_scale.h"
 
 namespace platform {
 
@@ -13,8 +14,7 @@ int scaleForXftDpi(const char* value) {
     if (!value) return 1;
     char* end = nullptr;
     const double dpi = std::strtod(value, &end);
-    if (end == value || !std::isfinite(dpi) || dpi <= 0) return 1;
-    return std::max(1, static_cast<int>(std::floor(dpi / 96 + 0.5)));
+    return end == value ? 1 : scaleForDpi(dpi);
 }
 
 // A connection of its own, read and closed again: SDL offers no way to the resources

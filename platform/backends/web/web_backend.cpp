@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "platform/backends/web/web_backend.h"
 #include "platform/backend/window_table.h"
 #include "platform/backends/web/web_records.h"
 
@@ -90,33 +90,33 @@ public:
         webDeskDestroyWindow(window);
     }
     void setCaption(int window, const std::string& utf8) override {
-        windows_[window];
+        windows_.check(window);
         webDeskSetCaption(window, utf8.c_str());
     }
     void setClientRect(int window, Rect client) override {
-        windows_[window];
+        windows_.check(window);
         webDeskSetClientRect(window, client.x, client.y, client.width, client.height);
     }
     // Windows on the desk are never resized by their frames: both styles look alike.
-    void setBorderStyle(int window, BorderStyle) override { windows_[window]; }
+    void setBorderStyle(int window, BorderStyle) override { windows_.check(window); }
     void setIcon(int window, const Image& icon) override;
     void setOwner(int window, int owner) override {
-        windows_[window];
-        if (owner >= 0) windows_[owner];
+        windows_.check(window);
+        if (owner >= 0) windows_.check(owner);
         webDeskSetOwner(window, owner);
     }
     FrameInsets show(int window) override {
-        windows_[window];
+        windows_.check(window);
         int frame[4] = {};
         webDeskShow(window, frame);
         return {frame[0], frame[1], frame[2], frame[3]};
     }
     void hide(int window) override {
-        windows_[window];
+        windows_.check(window);
         webDeskHide(window);
     }
     void raise(int window) override {
-        windows_[window];
+        windows_.check(window);
         webDeskRaise(window);
     }
     void present(int window, const Image& surface, std::span<const Rect> rects) override;
@@ -140,14 +140,14 @@ private:
 };
 
 void WebBackend::setIcon(int window, const Image& icon) {
-    windows_[window];
+    windows_.check(window);
     webDeskSetIcon(window, icon.data(), icon.width(), icon.height());
 }
 
 // The web build's pixels are already in a canvas's byte order: the page copies the
 // rectangles straight out of the surface.
 void WebBackend::present(int window, const Image& surface, std::span<const Rect> rects) {
-    windows_[window];
+    windows_.check(window);
     for (const Rect& rect : rects) {
         const Rect area = intersection(rect, {0, 0, surface.width(), surface.height()});
         if (area.empty()) continue;
@@ -168,20 +168,19 @@ std::optional<Event> WebBackend::waitEvent(Millis timeout) {
 // The event a record stands for. Its button and shift flags are the layer's own numbers:
 // the JavaScript half has them from web_records.h.
 std::optional<Event> eventOf(const web::EventRecord& record) {
-    Event event;
+    const auto mouse = [&](EventType type) {
+        return makeMouseEvent(type, {record.x, record.y}, static_cast<MouseButton>(record.button),
+                              ShiftState(static_cast<unsigned>(record.shift)));
+    };
     switch (static_cast<web::RecordType>(record.type)) {
-    case web::RecordType::MouseDown: event.type = EventType::MouseDown; break;
-    case web::RecordType::MouseMove: event.type = EventType::MouseMove; break;
-    case web::RecordType::MouseUp: event.type = EventType::MouseUp; break;
-    case web::RecordType::CloseBox: event.type = EventType::CloseBox; break;
-    case web::RecordType::ScaleChanged: event.type = EventType::ScaleChanged; break;
-    default: return std::nullopt;
+    case web::RecordType::MouseDown: return mouse(EventType::MouseDown);
+    case web::RecordType::MouseMove: return mouse(EventType::MouseMove);
+    case web::RecordType::MouseUp: return mouse(EventType::MouseUp);
+    case web::RecordType::CloseBox: return makeWindowEvent(EventType::CloseBox, record.window);
+    case web::RecordType::ScaleChanged: return makeWindowEvent(EventType::ScaleChanged);
+    case web::RecordType::CaptureLost: return makeWindowEvent(EventType::CaptureLost);
     }
-    event.window = record.window;
-    event.position = {record.x, record.y};
-    event.button = static_cast<MouseButton>(record.button);
-    event.shift = ShiftState(static_cast<unsigned>(record.shift));
-    return event;
+    return std::nullopt;
 }
 
 std::optional<Event> WebBackend::takeEvent() {
@@ -202,7 +201,7 @@ bool WebBackend::offerQueued() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> makeWebBackend() { return std::make_unique<WebBackend>(); }
 
 }  // namespace platform
 

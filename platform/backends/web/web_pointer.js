@@ -84,14 +84,12 @@ mergeInto(LibraryManager.library, {
       deskPointer.push(r.MOUSE_UP, event, button !== r.NO_BUTTON ? button : r.LEFT, 0);
     },
 
-    // The browser took the pointer away (a gesture, a lost capture): the drag ends as a
-    // release far outside every window, so the game sends a held tile home.
+    // The browser took the pointer away (a gesture, a lost capture): the program ends
+    // the drag as it sees fit.
     onCancel: function (event) {
       if (!desk.pointer || event.pointerId !== desk.pointer.id) return;
-      const r = deskRecords, button = desk.pointer.button;
       desk.pointer = null;
-      desk.push(r.MOUSE_MOVE, -1, r.LOST_DRAG_X, r.LOST_DRAG_Y, r.NO_BUTTON, r.HELD[button]);
-      desk.push(r.MOUSE_UP, -1, r.LOST_DRAG_X, r.LOST_DRAG_Y, button, 0);
+      desk.push(deskRecords.CAPTURE_LOST, -1, 0, 0, deskRecords.NO_BUTTON, 0);
     },
 
     onClick: function (event) {

@@ -10,7 +10,7 @@
 
 namespace platform::web {
 
-enum class RecordType : std::int32_t { MouseDown = 1, MouseMove, MouseUp, CloseBox, ScaleChanged };
+enum class RecordType : std::int32_t { MouseDown = 1, MouseMove, MouseUp, CloseBox, ScaleChanged, CaptureLost };
 
 // One event as the page writes it into the program's memory: 32-bit integers, the
 // page's HEAP32, in the order of the fields.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "platform/backend/event.h"
 #include "platform/backends/web/web_records.h"
 
 namespace {
@@ -29,6 +28,7 @@ constexpr Number kNumbers[] = {
     {"MOUSE_UP", wireType(RecordType::MouseUp)},
     {"CLOSE_BOX", wireType(RecordType::CloseBox)},
     {"SCALE_CHANGED", wireType(RecordType::ScaleChanged)},
+    {"CAPTURE_LOST", wireType(RecordType::CaptureLost)},
     {"NO_BUTTON", wireButton(MouseButton::None)},
     {"LEFT", wireButton(MouseButton::Left)},
     {"RIGHT", wireButton(MouseButton::Right)},
@@ -37,8 +37,6 @@ constexpr Number kNumbers[] = {
     {"ALT", wireFlag(ShiftState::Alt)},
     {"CTRL", wireFlag(ShiftState::Ctrl)},
     {"DOUBLE", wireFlag(ShiftState::Double)},
-    {"LOST_DRAG_X", platform::kLostDragPoint.x},
-    {"LOST_DRAG_Y", platform::kLostDragPoint.y},
 };
 
 constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};

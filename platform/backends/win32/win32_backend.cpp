@@ -7,7 +7,9 @@
 
 #include "platform/base/messages.h"
 #include "platform/backends/win32/win32_dpi.h"
+#include "platform/backends/win32/win32_instance.h"
 #include "platform/backends/win32/win32_mouse.h"
+#include "platform/backends/win32/win32_text.h"
 
 namespace platform {
 
@@ -39,17 +41,12 @@ void registerClass() {
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        printMessage("Cannot register the window class");
-        std::exit(1);
-    }
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        failAndExit("Cannot register the window class");
 }
 
-Event windowEvent(EventType type, int window) {
-    Event event;
-    event.type = type;
-    event.window = window;
-    return event;
+void showWin32Alert(const std::string& title, const std::string& text) {
+    MessageBoxW(nullptr, wide(text).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 }  // namespace
@@ -58,6 +55,8 @@ Event windowEvent(EventType type, int window) {
 // covers a program linked without it, and fails harmlessly otherwise.
 Win32Backend::Win32Backend() {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // A program started from the Start menu has no stderr anyone reads.
+    setAlertShower(showWin32Alert);
     registerClass();
 }
 
@@ -76,6 +75,11 @@ Win32Window* Win32Backend::firstWindow() const {
         }
     return nullptr;
 }
+
+bool Win32Backend::claimInstance(const std::string& id) { return claimSessionInstance(id); }
+
+// Every window of the layer has one class; the other program's main one is owned by none.
+void Win32Backend::activateOtherInstance(const std::string&) { win32::activateOtherInstance(kWindowClass); }
 
 int Win32Backend::preferredScale() const {
     const Win32Window* first = firstWindow();
@@ -108,10 +112,7 @@ HWND Win32Backend::made(int window) const {
     if (shown.hwnd()) return shown.hwnd();
     const int owner = shown.owner();
     shown.make(owner >= 0 ? windows_[owner]->hwnd() : nullptr);
-    if (!shown.hwnd()) {
-        printMessage("Cannot create a window");
-        std::exit(1);
-    }
+    if (!shown.hwnd()) failAndExit("Cannot create a window");
     // Windows it owns may have been shown before it.
     for (const auto& [handle, other] : windows_)
         if (other && other->owner() == window && other->hwnd()) other->setOwner(window, shown.hwnd());
@@ -176,7 +177,7 @@ void Win32Backend::pumpMessages() {
         foundNothing_ = !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
         if (foundNothing_) return;
         if (message.message == WM_QUIT) {
-            push(windowEvent(EventType::Quit, -1));
+            push(makeWindowEvent(EventType::Quit));
             return;
         }
         TranslateMessage(&message);
@@ -193,7 +194,7 @@ int Win32Backend::handleOf(HWND hwnd) const {
 void Win32Backend::pushFrame(int window) {
     Win32Window& moved = *windows_[window];
     if (!IsWindowVisible(moved.hwnd()) || IsIconic(moved.hwnd())) return;
-    Event event = windowEvent(EventType::FrameChanged, window);
+    Event event = makeWindowEvent(EventType::FrameChanged, window);
     event.client = moved.clientRect();
     event.frame = moved.frame();
     push(event);
@@ -205,7 +206,7 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_PAINT: windows_[window]->paint(); return 0;
     case WM_ERASEBKGND: return 1;  // the DIB covers all of it
-    case WM_CLOSE: push(windowEvent(EventType::CloseBox, window)); return 0;
+    case WM_CLOSE: push(makeWindowEvent(EventType::CloseBox, window)); return 0;
     case WM_MOVE:
     case WM_SIZE: pushFrame(window); break;
     case WM_CAPTURECHANGED: onCaptureLost(reinterpret_cast<HWND>(lParam)); return 0;
@@ -214,7 +215,7 @@ LRESULT Win32Backend::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_DPICHANGED: onDpiChanged(*windows_[window], window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_ENDSESSION:
-        if (wParam) push(windowEvent(EventType::Quit, -1));
+        if (wParam) push(makeWindowEvent(EventType::Quit));
         return 0;
     default:
         if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
@@ -233,20 +234,17 @@ void Win32Backend::onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const bool altHeld = GetKeyState(VK_MENU) < 0;
     const std::optional<Event> event = mouseEvent(message, wParam, {screen.x, screen.y}, altHeld);
     if (!event) return;
-    if (event->type == EventType::MouseDown) {
-        pressed_ = hwnd;
-        pressedButton_ = event->button;
-    }
+    if (event->type == EventType::MouseDown) pressed_ = hwnd;
     push(*event);
 }
 
 // Another window took the capture while a drag lasted (a message box, the task switcher,
-// a window of another program): the drag ends far away, as a release outside every window.
+// a window of another program). Capture we give up ourselves, or pass to the window that
+// holds it already, is no news.
 void Win32Backend::onCaptureLost(HWND next) {
     if (!capturing_ || next == capturing_) return;
     capturing_ = nullptr;
-    push(lostDragMove(pressedButton_));
-    push(lostDragRelease(pressedButton_));
+    push(makeWindowEvent(EventType::CaptureLost));
 }
 
 // Windows proposes where the window goes at the new density, its size the one asked for
@@ -254,12 +252,12 @@ void Win32Backend::onCaptureLost(HWND next) {
 // before the moves this brings, so that it reads their sizes at the new scale; where the
 // scale changes, it then sets every window's size, and this one keeps the place proposed.
 void Win32Backend::onDpiChanged(Win32Window& window, int handle, unsigned dpi, const RECT& proposed) {
-    push(windowEvent(EventType::ScaleChanged, handle));
+    push(makeWindowEvent(EventType::ScaleChanged, handle));
     window.moveForDpi(dpi, proposed);
 }
 
 }  // namespace win32
 
-std::unique_ptr<Backend> makeSystemBackend() { return std::make_unique<win32::Win32Backend>(); }
+std::unique_ptr<Backend> makeWin32Backend() { return std::make_unique<win32::Win32Backend>(); }
 
 }  // namespace platform

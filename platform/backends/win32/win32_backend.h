@@ -32,6 +32,8 @@ public:
     // Windows groups a program's windows by the program itself.
     void setWindowClass(const std::string&) override {}
     void setApplicationName(const std::string&) override {}
+    bool claimInstance(const std::string& id) override;
+    void activateOtherInstance(const std::string& id) override;
     int createWindow(const std::string& caption, Rect client, BorderStyle style) override;
     void destroyWindow(int window) override;
     void setCaption(int window, const std::string& utf8) override { windows_[window]->setCaption(utf8); }
@@ -75,9 +77,14 @@ private:
     mutable WindowTable<std::unique_ptr<Win32Window>> windows_;
     std::deque<Event> queue_;
     HWND pressed_ = nullptr;   // the window the last press went down on
-    MouseButton pressedButton_ = MouseButton::Left;  // and its button
     HWND capturing_ = nullptr;  // the window holding our capture, while a drag lasts
     bool foundNothing_ = false;  // the last look at the messages found none
 };
 
 }  // namespace platform::win32
+
+namespace platform {
+
+std::unique_ptr<Backend> makeWin32Backend();
+
+}  // namespace platform

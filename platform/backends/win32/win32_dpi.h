@@ -1,12 +1,11 @@
-// The screen's density as a whole-number scale, as on X11: dpi / 96, rounded half up,
-// never below 1.
+// The monitors' densities; platform/base/dpi_scale.h makes a scale of one.
 #pragma once
 
 #include <windows.h>
 
-namespace platform::win32 {
+#include "platform/base/dpi_scale.h"
 
-constexpr int scaleForDpi(unsigned dpi) { return dpi < 96 + 48 ? 1 : static_cast<int>((dpi + 48) / 96); }
+namespace platform::win32 {
 
 // The density of the primary monitor, where the windows first come up.
 unsigned primaryDpi();

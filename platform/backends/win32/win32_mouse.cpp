@@ -61,20 +61,4 @@ std::optional<Event> mouseEvent(UINT message, WPARAM wParam, Point screen, bool 
     return std::nullopt;
 }
 
-Event lostDragMove(MouseButton held) {
-    Event event;
-    event.type = EventType::MouseMove;
-    event.position = kLostDragPoint;
-    event.shift = ShiftState(heldFlag(held));
-    return event;
-}
-
-Event lostDragRelease(MouseButton held) {
-    Event event;
-    event.type = EventType::MouseUp;
-    event.position = kLostDragPoint;
-    event.button = held;
-    return event;
-}
-
 }  // namespace platform::win32

@@ -14,9 +14,4 @@ namespace platform::win32 {
 // the three buttons' or a move. `altHeld`: mouse messages do not carry the Alt key.
 std::optional<Event> mouseEvent(UINT message, WPARAM wParam, Point screen, bool altHeld);
 
-// The move and the release that end a drag of `held` lost to another window, at
-// kLostDragPoint.
-Event lostDragMove(MouseButton held);
-Event lostDragRelease(MouseButton held);
-
 }  // namespace platform::win32

@@ -3,97 +3,34 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/gfx/font_text.h"
-#include "platform/base/messages.h"
 
 namespace platform {
 
 namespace {
 
-// Family names go into the rules as text, escaped, so that a name can never change them.
-std::string xmlText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-// Rules kept in memory: the program ships no config file. "same" binding keeps the
-// substitute as strong as the asked name, ahead of the generic families the
-// system rules append.
-std::string aliasRulesXml(const std::vector<FontAlias>& aliases) {
-    std::string xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-    for (const FontAlias& alias : aliases) {
-        const std::string asked = xmlText(alias.asked);
-        xml += "<alias binding=\"same\"><family>" + asked + "</family><prefer><family>" +
-               xmlText(alias.substitute) + "</family></prefer></alias>\n";
-        if (alias.weight == FontWeight::Bold) {
-            xml += "<match target=\"pattern\"><test name=\"family\"><string>" + asked +
-                   "</string></test><edit name=\"weight\" mode=\"assign\"><const>bold</const>"
-                   "</edit></match>\n";
-        }
-    }
-    return xml + "</fontconfig>\n";
-}
-
 struct ConfigDeleter {
     void operator()(FcConfig* c) const { FcConfigDestroy(c); }
 };
-using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
-
-// From fontconfig's caches, with the alias rules on top of the system's. Without them
-// every label silently changes face, so a refusal is told, once for each alias table.
-ConfigPtr loadConfig(const std::vector<FontAlias>& aliases) {
-    ConfigPtr config(FcInitLoadConfigAndFonts());
-    if (!config) return nullptr;
-    const std::string xml = aliasRulesXml(aliases);
-    const auto* rules = reinterpret_cast<const FcChar8*>(xml.c_str());
-    if (!FcConfigParseAndLoadFromMemory(config.get(), rules, FcTrue)) {
-        printMessage("fontconfig could not read the font aliases; "
-                     "text may be drawn in other faces than the windows ask for");
-    }
-    return config;
-}
-
-// The aliases and the configuration built from them, loaded at the first lookup and
-// again after the aliases change. Destroyed at exit: fontconfig links charsets by
-// offsets, not pointers, so a leak checker would take the parts still held as lost.
-struct ProgramConfig {
-    std::vector<FontAlias> aliases;
-    ConfigPtr config;
-    bool loaded = false;  // config is current; it may still be null if fontconfig failed
-};
-
-ProgramConfig& programConfig() {
-    static ProgramConfig state;
-    return state;
-}
-
-FcConfig* currentConfig() {
-    ProgramConfig& state = programConfig();
-    if (!state.loaded) {
-        state.config = loadConfig(state.aliases);
-        state.loaded = true;
-    }
-    return state.config.get();
-}
-
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 struct CharSetDeleter {
     void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
 };
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using CharSetPtr = std::unique_ptr<FcCharSet, CharSetDeleter>;
+
+// The system's rules and fontconfig's caches, loaded at the first lookup; null if
+// fontconfig failed. Destroyed at exit: fontconfig links charsets by offsets, not
+// pointers, so a leak checker would take the parts still held as lost.
+FcConfig* systemConfig() {
+    static const ConfigPtr config(FcInitLoadConfigAndFonts());
+    return config.get();
+}
 
 CharSetPtr charSetOf(std::string_view text) {
     CharSetPtr charset(FcCharSetCreate());
@@ -101,15 +38,15 @@ CharSetPtr charSetOf(std::string_view text) {
     return charset;
 }
 
-// Fontconfig ranks charset coverage above the family name, so the named family
-// wins only among the faces that cover the whole text.
-PatternPtr queryPattern(FcConfig* config, const std::string& family, FontWeight weight,
-                        std::string_view text) {
+// Fontconfig ranks charset coverage above the family name, so in a Covering search the
+// family wins only among the faces that cover the whole text.
+PatternPtr queryPattern(FcConfig* config, const FaceRequest& request, std::string_view text) {
     PatternPtr pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                        request.weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, charSetOf(text).get());
+    if (request.search == FaceSearch::Covering) FcPatternAddCharSet(pattern.get(), FC_CHARSET, charSetOf(text).get());
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
@@ -129,7 +66,7 @@ bool boolOf(const FcPattern* pattern, const char* object) {
 
 // The system's synthetic-bold rule, where present, marks the match for emboldening
 // and reports the asked weight as the face's. Without that rule the face keeps its
-// own weight, so compare it with what was asked, after the alias rules raised it.
+// own weight, so compare it with what was asked.
 bool needsEmboldening(const FcPattern* query, const FcPattern* match) {
     if (boolOf(match, FC_EMBOLDEN)) return true;
     return weightOf(query) >= FC_WEIGHT_BOLD && weightOf(match) < FC_WEIGHT_DEMIBOLD;
@@ -141,24 +78,38 @@ std::string stringOf(const FcPattern* pattern, const char* object) {
     return reinterpret_cast<const char*>(value);
 }
 
-}  // namespace
-
-bool useAliases(std::vector<FontAlias> aliases) {
-    ProgramConfig& state = programConfig();
-    if (aliases == state.aliases) return false;
-    state.aliases = std::move(aliases);
-    state.config.reset();
-    state.loaded = false;
-    return true;
+std::string withoutBlanks(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (c != ' ') out += c;
+    return out;
 }
 
-std::optional<FaceChoice> findFace(const std::string& family, FontWeight weight, std::string_view text) {
-    FcConfig* config = currentConfig();
+// By any of the face's names (IPAGothic is also "IPAゴシック"), compared as fontconfig
+// compares families, blanks and case aside: a system rule that puts another family in
+// its place does not count.
+bool isOfFamily(const FcPattern* match, const std::string& family) {
+    const std::string wanted = withoutBlanks(family);
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        const std::string given = withoutBlanks(reinterpret_cast<const char*>(name));
+        if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(given.c_str()),
+                               reinterpret_cast<const FcChar8*>(wanted.c_str())) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<FaceChoice> findFace(const FaceRequest& request, std::string_view text) {
+    FcConfig* config = systemConfig();
     if (!config) return std::nullopt;
-    const PatternPtr query = queryPattern(config, family, weight, text);
+    const PatternPtr query = queryPattern(config, request, text);
     FcResult result = FcResultNoMatch;
     const PatternPtr match(FcFontMatch(config, query.get(), &result));
     if (!match) return std::nullopt;
+    if (request.search == FaceSearch::Named && !isOfFamily(match.get(), request.family)) return std::nullopt;
 
     FaceChoice choice;
     choice.file = stringOf(match.get(), FC_FILE);

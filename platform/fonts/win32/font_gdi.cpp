@@ -1,36 +1,20 @@
-// Fonts on Windows, drawn by GDI as native text at the pixel height asked for. A family
-// is taken by its own name where Windows has it (a Japanese Windows has the MS faces the
-// windows ask for); failing that, the alias's substitute, which the program carries
-// (carried_faces.h); failing that, any carried face that has every character. A face
-// that lacks a character is never taken, so no text shows a box: with none left, the
-// text is left blank.
+// Fonts on Windows, drawn by GDI as native text at the pixel height asked for. A name is
+// taken by the face the program carries for it (carried_faces.h), the same face the page
+// draws with, or failing that by the installed family of that name (a Japanese Windows
+// has the MS faces the windows ask for). Windows' own stand-in for a missing family is
+// never taken: GDI quietly replaces it with another.
 #include <windows.h>
-
-#include <map>
-#include <tuple>
 
 #include "platform/fonts/win32/carried_faces.h"
 #include "platform/fonts/win32/gdi_face.h"
-#include "platform/gfx/blank_font.h"
-#include "platform/gfx/font.h"
-#include "platform/base/messages.h"
+#include "platform/gfx/font_engine.h"
+#include "platform/gfx/font_text.h"
 
 namespace platform {
 
 namespace {
 
-std::vector<FontAlias>& aliases() {
-    static std::vector<FontAlias> table;
-    return table;
-}
-
-std::wstring toWide(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), static_cast<int>(out.size()));
-    return out;
-}
+std::wstring toWide(std::string_view utf8) { return encodeUtf16<wchar_t>(utf8); }
 
 std::string toUtf8(const std::wstring& wide) {
     if (wide.empty()) return {};
@@ -54,61 +38,36 @@ private:
     std::unique_ptr<win32::GdiFace> face_;
 };
 
-struct Choice {
-    std::wstring family;
-    FontWeight weight;
-    bool carried;  // registered for the process, so not listed: GDI must be seen to take it
-};
-
-// The families to try, in order, with the weight each is drawn at.
-std::vector<Choice> candidates(const FontRequest& request) {
-    std::vector<Choice> out;
-    const std::wstring asked = toWide(request.family);
-    if (win32::isInstalled(asked)) out.push_back({asked, request.weight, false});
-    std::string_view substitute;
-    FontWeight weight = request.weight;
-    for (const FontAlias& alias : aliases()) {
-        if (alias.asked != request.family) continue;
-        substitute = alias.substitute;
-        if (alias.weight == FontWeight::Bold) weight = FontWeight::Bold;
-        break;
-    }
-    for (const win32::CarriedFace& face : win32::carriedFaces())
-        if (face.substitute == substitute) out.push_back({face.family, weight, true});
-    for (const win32::CarriedFace& face : win32::carriedFaces())
-        if (face.substitute != substitute) out.push_back({face.family, request.weight, true});
-    return out;
+// A carried face is registered for the process, so not listed: GDI must be seen to take it.
+std::unique_ptr<win32::GdiFace> carried(const win32::CarriedFace& face, const FaceRequest& request) {
+    auto opened = std::make_unique<win32::GdiFace>(face.family, request.pixelHeight, request.weight);
+    return opened->chosenFamily() == face.family ? std::move(opened) : nullptr;
 }
 
-std::shared_ptr<const Font> chooseFont(const FontRequest& request, std::string_view text) {
-    win32::registerCarriedFaces();
+std::unique_ptr<win32::GdiFace> named(const FaceRequest& request) {
+    for (const win32::CarriedFace& face : win32::carriedFaces())
+        if (face.substitute == request.family)
+            if (auto opened = carried(face, request)) return opened;
+    const std::wstring family = toWide(request.family);
+    if (!win32::isInstalled(family)) return nullptr;
+    return std::make_unique<win32::GdiFace>(family, request.pixelHeight, request.weight);
+}
+
+// Windows links no other face in for a missing character here, so the carried faces
+// are all there is.
+std::unique_ptr<win32::GdiFace> covering(const FaceRequest& request, std::string_view text) {
     const std::wstring wide = toWide(text);
-    for (const Choice& choice : candidates(request)) {
-        auto face = std::make_unique<win32::GdiFace>(choice.family, request.pixelHeight, choice.weight);
-        if ((!choice.carried || face->chosenFamily() == choice.family) && face->covers(wide))
-            return std::make_shared<GdiFont>(std::move(face));
-    }
-    static bool told = false;
-    if (!told) {
-        told = true;
-        printMessage("no face has every character of \"" + std::string(text) + "\"; such text is left blank");
-    }
-    return makeBlankFont(request.pixelHeight);
+    for (const win32::CarriedFace& face : win32::carriedFaces())
+        if (auto opened = carried(face, request); opened && opened->covers(wide)) return opened;
+    return nullptr;
 }
 
 }  // namespace
 
-void setFontAliases(std::vector<FontAlias> table) { aliases() = std::move(table); }
-
-// Faces are kept for the whole run, by what was asked and the text they must cover: the
-// windows show the same few texts again and again.
-std::shared_ptr<const Font> Font::open(const FontRequest& request, std::string_view text) {
-    FontRequest sized = request;
-    sized.pixelHeight = std::max(1, request.pixelHeight);
-    static std::map<std::tuple<std::string, int, FontWeight, std::string>, std::shared_ptr<const Font>> fonts;
-    auto& font = fonts[{sized.family, sized.pixelHeight, sized.weight, std::string(text)}];
-    if (!font) font = chooseFont(sized, text);
-    return font;
+std::shared_ptr<const Font> openFace(const FaceRequest& request, std::string_view text) {
+    win32::registerCarriedFaces();
+    auto face = request.search == FaceSearch::Named ? named(request) : covering(request, text);
+    return face ? std::make_shared<GdiFont>(std::move(face)) : nullptr;
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ public:
 
     int lineHeight() const { return metrics_.tmHeight; }
     int ascent() const { return metrics_.tmAscent; }
-    // The coverage of the text's glyphs, white on black, as wide as the text.
+    // The text in the colour, its glyphs' coverage as alpha, as wide as its ink reaches
+    // (the advance, and whatever the last glyph reaches beyond it).
     Image render(const std::wstring& text, Color color) const;
 
 private:

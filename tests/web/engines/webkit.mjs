@@ -99,7 +99,7 @@ export async function launch({ driver = DRIVER, browser = MINIBROWSER } = {}) {
 // [SECTION] The X server
 
 // Xvfb picks a free display itself and writes its number to -displayfd once it takes
-// connections (as tools/private_xvfb.sh); -noreset, since between two pages it has no
+// connections (as tests/harness/private_xvfb.h); -noreset, since between two pages it has no
 // client, and one that connects while it resets finds no display.
 async function startXvfb() {
   const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"],

@@ -1,4 +1,4 @@
-#include "tests/fuzz/invariants.h"
+#include "tests/harness/invariants.h"
 
 #include <algorithm>
 #include <sstream>
@@ -8,7 +8,7 @@
 #include "ui/unit1.h"
 #include "ui/unit3.h"
 
-namespace reliability {
+namespace harness {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::string BrokenInvariant(const HeadlessProgram& program) {
     return {};
 }
 
-}  // namespace reliability
+}  // namespace harness

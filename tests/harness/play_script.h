@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "tests/fuzz/input_script.h"
+#include "tests/harness/input_script.h"
 
-namespace reliability {
+namespace harness {
 
 struct ScriptOutcome {
     std::string failure;  // empty when all went well; else the broken rule and the actions before it
@@ -19,4 +19,4 @@ struct ScriptOutcome {
 // The first three bytes pick the time of day the run starts at; the rest are actions.
 ScriptOutcome PlayScript(std::span<const std::uint8_t> script, MainWindow main = MainWindow::MayClose);
 
-}  // namespace reliability
+}  // namespace harness

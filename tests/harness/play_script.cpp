@@ -1,12 +1,12 @@
-#include "tests/fuzz/play_script.h"
+#include "tests/harness/play_script.h"
 
 #include <deque>
 
 #include "tests/harness/headless_program.h"
-#include "tests/fuzz/invariants.h"
-#include "tests/fuzz/scripted_player.h"
+#include "tests/harness/invariants.h"
+#include "tests/harness/scripted_player.h"
 
-namespace reliability {
+namespace harness {
 
 namespace {
 
@@ -44,4 +44,4 @@ ScriptOutcome PlayScript(std::span<const std::uint8_t> bytes, MainWindow main) {
     return outcome;
 }
 
-}  // namespace reliability
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "tests/fuzz/scripted_player.h"
+#include "tests/harness/scripted_player.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "ui/unit2.h"
 #include "ui/unit3.h"
 
-namespace reliability {
+namespace harness {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::string SolveCurrentProblem(HeadlessProgram& program) {
     return {};
 }
 
-}  // namespace reliability
+}  // namespace harness

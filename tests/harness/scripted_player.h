@@ -7,14 +7,10 @@
 
 #include "tests/harness/headless_program.h"
 
-namespace reliability {
-
-using harness::HeadlessProgram;
-using platform::MouseButton;
-using platform::Point;
+namespace harness {
 
 // Solves the problem on the board, or lets a success sequence already under way run to
 // its end. Returns why it could not, or an empty string once a new problem is up.
 std::string SolveCurrentProblem(HeadlessProgram& program);
 
-}  // namespace reliability
+}  // namespace harness

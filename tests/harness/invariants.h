@@ -5,11 +5,7 @@
 
 #include "tests/harness/headless_program.h"
 
-namespace reliability {
-
-using harness::HeadlessProgram;
-using platform::MouseButton;
-using platform::Point;
+namespace harness {
 
 // Checks the game's variables, the feedback windows and that every tile can still be
 // picked up. Returns the first broken rule, or an empty string when all hold.
@@ -20,4 +16,4 @@ std::string BrokenInvariant(const HeadlessProgram& program);
 // not a tile. Tiles over it can be moved away, and the feedback windows closed.
 bool WithinReach(game::Tile tile);
 
-}  // namespace reliability
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "tests/fuzz/input_script.h"
+#include "tests/harness/input_script.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "ui/unit2.h"
 #include "ui/unit3.h"
 
-namespace reliability {
+namespace harness {
 
 namespace {
 
@@ -222,4 +222,4 @@ std::string PlayOneAction(ByteStream& s, HeadlessProgram& program, MainWindow ma
     return log.str();
 }
 
-}  // namespace reliability
+}  // namespace harness

@@ -12,11 +12,7 @@
 
 #include "tests/harness/headless_program.h"
 
-namespace reliability {
-
-using harness::HeadlessProgram;
-using platform::MouseButton;
-using platform::Point;
+namespace harness {
 
 class ByteStream {
 public:
@@ -42,4 +38,4 @@ enum class MainWindow { MayClose, StaysOpen };
 // for the log of a failing run.
 std::string PlayOneAction(ByteStream& script, HeadlessProgram& program, MainWindow main = MainWindow::MayClose);
 
-}  // namespace reliability
+}  // namespace harness

@@ -1,0 +1,3 @@
+// The seam, over Wayland among others.
+#pragma once
+#include "platform/base/geometry.h"
