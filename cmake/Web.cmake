@@ -18,12 +18,14 @@ include(${PROJECT_SOURCE_DIR}/cmake/CarriedFaces.cmake)
 # [SECTION] The program
 
 # Asyncify lets the loop block in the backend's waitEvent. Only the way there from main
-# may suspend: main, the application's loop (whatever of it the optimiser has not folded
-# into main) and the wait. Asyncify left to itself would also make every function with an
+# may suspend: main, the application's run and loop (whatever of them the optimiser has
+# not folded into main) and the wait; not the dispatch, painting and timers of a move
+# taken within the sleep. Asyncify left to itself would also make every function with an
 # indirect call able to, for 40 % more code. No handler ever waits, so nothing else is on
 # the stack when the program sleeps.
 set(asyncify_only ${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.json)
-file(WRITE ${asyncify_only} [=[["main", "__original_main", "platform::Application::*", "*WebBackend::waitEvent*"]]=])
+file(WRITE ${asyncify_only}
+  [=[["main", "__original_main", "platform::Application::run*", "platform::Application::loop*", "*WebBackend::waitEvent*"]]=])
 set_target_properties(piyopoko PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${program} LINK_DEPENDS ${asyncify_only})
 # What the bench's floor (bench/web/floor) is linked with too, to be started as the page starts its program.
 set(web_program_options
@@ -41,8 +43,9 @@ list(APPEND kept_files piyopoko.wasm)
 # The page with its style sheet and scripts, the program's among them, written in.
 add_custom_command(OUTPUT ${web}/index.html
   COMMAND ${PIYOPOKO_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${web}/index.html
-    ${shell}/style.css ${shell}/page.js ${program}/piyopoko.js
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${shell}/style.css ${shell}/page.js piyopoko
+    ${shell}/style.css ${shell}/program_code.js ${shell}/page.js ${program}/piyopoko.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_page.py ${shell}/index.html ${shell}/style.css ${shell}/program_code.js
+    ${shell}/page.js piyopoko
   COMMENT "The page, its style sheet and scripts written in" VERBATIM)
 add_custom_command(OUTPUT ${web}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy ${shell}/manifest.webmanifest ${web}/manifest.webmanifest

@@ -1,7 +1,7 @@
-// The page's own script, written into the page's head: fetches the program's code at
-// once, starts the program once the document is read and the code is in, then
-// loads the faces of its text and registers the service worker that keeps the page
-// working offline, and says when the game has ended.
+// The page's own script, written into the page's head after program_code.js: fetches the
+// program's code at once, starts the program once the document is read and the code is
+// in, then loads the faces of its text and registers the service worker that keeps the
+// page working offline, and says when the game has ended.
 "use strict";
 
 // The page's face for each family the program draws with (its substitutes, ui/fonts.cpp),
@@ -37,30 +37,8 @@ function loadFonts() {
 // caption stays blank until then.
 document.fonts.load('bold 16px "Piyopoko PGothic"', "ぴよぽこ").catch(() => {});
 
-// The program's code, asked for first of all.
-const code = fetch("piyopoko.wasm", { credentials: "same-origin" }).then((response) => {
-  if (!response.ok) throw new Error(`piyopoko.wasm: ${response.status}`);
-  return response.arrayBuffer();
-});
-
-// Compiled on the spot once it is all in: a module this small compiles in a millisecond or
-// two, and the program then starts in the same task, where a compile in the background
-// would wait for a turn of the busy page to hand it over. A browser that compiles only
-// small modules on the spot (RangeError) compiles it in the background.
-function instantiate(imports, receive) {
-  code.then((bytes) => {
-    let module, instance;
-    try {
-      module = new WebAssembly.Module(bytes);
-      instance = new WebAssembly.Instance(module, imports);
-    } catch (error) {
-      if (!(error instanceof RangeError)) throw error;
-      return WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance, result.module));
-    }
-    receive(instance, module);
-  }).catch(failed);
-  return {};
-}
+// The program's code, asked for first of all (program_code.js).
+const instantiate = fetchProgram("piyopoko.wasm", failed);
 
 // Once the frame with the board is out: what is fetched or done before it holds it up.
 function afterFirstFrame() {

@@ -13,6 +13,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/backend/event.h"
+#include "platform/backend/wait_handler.h"
 #include "platform/base/frame.h"
 #include "platform/base/geometry.h"
 #include "platform/gfx/image.h"
@@ -86,6 +87,10 @@ public:
     // The next event, waiting at most `timeout` ms on clock() (-1: until one comes, 0:
     // don't wait). Nothing when the time ran out.
     virtual std::optional<Event> waitEvent(Millis timeout) = 0;
+    // Who is offered an event that comes while waitEvent sleeps, before it is queued, and
+    // only when nothing is queued ahead of it (null: nobody). A backend that cannot run
+    // the program from its wait offers nothing.
+    virtual void setWaitHandler(WaitHandler*) {}
 };
 
 }  // namespace platform

@@ -32,10 +32,11 @@ bool DisjointRects::covers(Rect area) const {
 
 void DisjointRects::add(Rect area) {
     if (area.empty() || covers(area)) return;
-    std::vector<Rect> kept;
-    for (const Rect& held : rects_) addRemainder(held, area, kept);
-    kept.push_back(area);
-    rects_ = std::move(kept);
+    // A form adds a few areas on every move of a dragged tile: no allocation once warm.
+    next_.clear();
+    for (const Rect& held : rects_) addRemainder(held, area, next_);
+    next_.push_back(area);
+    rects_.swap(next_);
     if (rects_.size() > most_) {
         Rect all;
         for (const Rect& held : rects_) all = boundingUnion(all, held);

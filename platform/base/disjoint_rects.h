@@ -27,6 +27,7 @@ public:
 private:
     std::size_t most_;
     std::vector<Rect> rects_;
+    std::vector<Rect> next_;  // where add builds the new set: its room is kept from add to add
 };
 
 }  // namespace platform

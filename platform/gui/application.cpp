@@ -10,9 +10,11 @@
 
 namespace platform {
 
-Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    backend_->setWaitHandler(this);
+}
 
-Application::~Application() = default;
+Application::~Application() { backend_->setWaitHandler(nullptr); }
 
 void Application::setTitle(std::string utf8) {
     backend_->setApplicationName(utf8);
@@ -154,18 +156,26 @@ void Application::closeRequested(Form& form, LayerKey) {
 
 void Application::fireDueTimers() {
     const Millis now = clock().now();
+    // Most calls find none due (each pointer move of a drag makes one): no copy then.
+    const Millis due = earliestDue();
+    if (due < 0 || due > now) return;
     // A handler may create or destroy timers: walk a copy, skipping the ones gone since.
     const std::vector<Timer*> snapshot = timers_;
     for (Timer* timer : snapshot)
         if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->fireIfDue(now, {});
 }
 
-Millis Application::nextTimeout() const {
+Millis Application::earliestDue() const {
     Millis earliest = -1;
     for (const Timer* timer : timers_) {
         if (!timer->enabled() || timer->interval() <= 0) continue;
         if (earliest < 0 || timer->due() < earliest) earliest = timer->due();
     }
+    return earliest;
+}
+
+Millis Application::nextTimeout() const {
+    const Millis earliest = earliestDue();
     return earliest < 0 ? -1 : std::max<Millis>(earliest - clock().now(), 0);
 }
 
@@ -203,7 +213,10 @@ void Application::loop(const Millis* end) {
         } else if (timeout < 0 && !backend_->eventsCanArrive()) {
             break;  // nothing could ever end the wait
         }
-        if (auto event = backend_->waitEvent(timeout)) {
+        waiting_ = timeout != 0;
+        auto event = backend_->waitEvent(timeout);
+        waiting_ = false;
+        if (event) {
             dispatch(*event);
             while (!terminated_ && (event = backend_->waitEvent(0))) dispatch(*event);
             settleOwedSizes();

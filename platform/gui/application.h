@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/wait_handler.h"
 #include "platform/base/clock.h"
 #include "platform/base/geometry.h"
 #include "platform/gui/layer_key.h"
@@ -25,9 +26,8 @@ class Backend;
 class Control;
 class Form;
 class Timer;
-struct Event;
 
-class Application {
+class Application : private WaitHandler {
 public:
     Application();
     explicit Application(std::unique_ptr<Backend> backend);
@@ -91,6 +91,8 @@ public:
 
 private:
     void loop(const Millis* end);
+    // A pointer move that comes while the loop sleeps is taken at once (application_wait.cpp).
+    Handover eventWhileWaiting(const Event& event) override;
     void dispatch(const Event& event);
     void dispatchMouse(const Event& event);
     void deliverMouse(Control& control, const Event& event, Point screen);
@@ -101,6 +103,8 @@ private:
     void paintAll();
     // Milliseconds until the earliest enabled timer is due; -1 when none is enabled.
     Millis nextTimeout() const;
+    // When the earliest enabled timer is due on the clock; -1 when none is enabled.
+    Millis earliestDue() const;
     Form* formByHandle(int window) const;
     // `moved`: the ScaleChanged of a window the window system moved, if that is why.
     bool fitsOnScreen(int scale, const Event* moved) const;
@@ -120,6 +124,7 @@ private:
     std::vector<Form*> zOrder_;  // shown forms, bottom first
     std::vector<Timer*> timers_;
     bool terminated_ = false;
+    bool waiting_ = false;  // the loop sleeps in the backend's wait
     int scale_ = 1;
     bool scaleSettled_ = false;
 

@@ -62,11 +62,20 @@ void Headless::moveToDensity(Form& form, int scale, Rect client, std::vector<Rec
 }
 
 void Headless::send(const Event& event) {
+    if (arrivingAt_) {
+        backend_.arriveWhileWaiting(event, *arrivingAt_);
+        return;
+    }
     backend_.push(event);
     app_.processMessages();
 }
 
-void Headless::advance(Millis ms) { app_.runFor(ms); }
+void Headless::advance(Millis ms) {
+    arrivingAt_.reset();
+    app_.runFor(ms);
+}
+
+int Headless::takenWhileWaiting() const { return backend_.takenWhileWaiting(); }
 
 void Headless::settle() { app_.processMessages(); }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/application.h"
@@ -56,6 +57,13 @@ public:
     // areas on the screen).
     void moveToDensity(Form& form, int scale, Rect client, std::vector<Rect> further = {});
 
+    // The input and window-system events that follow, up to the next advance, come at `at`
+    // on the clock while the loop sleeps, as a page offers them to the application, in
+    // place of being queued and handled at once.
+    void comeWhileWaiting(Millis at) { arrivingAt_ = at; }
+    // How many of those the application took within its sleep.
+    int takenWhileWaiting() const;
+
     // Runs the loop while the clock moves on by `ms`, firing every timer tick due on
     // the way in time order, the one due at the end included.
     void advance(Millis ms);
@@ -89,6 +97,7 @@ private:
     Application app_;
     ShiftState modifiers_;
     ShiftState held_;  // button flags only
+    std::optional<Millis> arrivingAt_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/backends/headless/headless_backend.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void HeadlessBackend::setOwner(int window, int owner) {
@@ -27,12 +29,30 @@ Rect HeadlessBackend::screenAreaAround(Rect outer) const {
 }
 
 std::optional<Event> HeadlessBackend::waitEvent(Millis timeout) {
-    if (!queue_.empty()) {
-        const Event event = queue_.front();
-        queue_.pop_front();
-        return event;
+    if (auto event = takeQueued()) return event;
+    if (timeout == 0) return std::nullopt;
+    return sleep(timeout);
+}
+
+std::optional<Event> HeadlessBackend::takeQueued() {
+    if (queue_.empty()) return std::nullopt;
+    const Event event = queue_.front();
+    queue_.pop_front();
+    return event;
+}
+
+std::optional<Event> HeadlessBackend::sleep(Millis timeout) {
+    const Millis end = clock_.now() + timeout;
+    while (!arrivals_.empty() && (timeout < 0 || arrivals_.front().at <= end)) {
+        const Arrival arrival = arrivals_.front();
+        arrivals_.pop_front();
+        clock_.advance(std::max<Millis>(arrival.at - clock_.now(), 0));
+        const Handover answer = handler_ ? handler_->eventWhileWaiting(arrival.event) : Handover::Declined;
+        if (answer == Handover::Declined) return arrival.event;
+        ++takenWhileWaiting_;
+        if (answer == Handover::HandledWake) return std::nullopt;
     }
-    if (timeout > 0) clock_.advance(timeout);
+    if (timeout > 0) clock_.advance(end - clock_.now());
     return std::nullopt;
 }
 

@@ -20,6 +20,12 @@ public:
     ManualClock& manualClock() { return clock_; }
     // Queues an event for waitEvent.
     void push(const Event& event) { queue_.push_back(event); }
+    // An event that comes at `at` on the clock while the loop sleeps in waitEvent: offered
+    // to the wait handler there, as a page offers one, and queued only if it declines.
+    // Arrivals come in the order given, each no sooner than the one before.
+    void arriveWhileWaiting(const Event& event, Millis at) { arrivals_.push_back({event, at}); }
+    // How many arrivals the wait handler has taken.
+    int takenWhileWaiting() const { return takenWhileWaiting_; }
     // The frame a pretend window manager puts around windows shown from now on.
     void setFrame(FrameInsets frame) { frame_ = frame; }
     FrameInsets frame() const { return frame_; }
@@ -38,7 +44,7 @@ public:
 
     const Clock& clock() const override { return clock_; }
     // Only what was pushed can come: waiting for ever on an empty queue would never end.
-    bool eventsCanArrive() const override { return !queue_.empty(); }
+    bool eventsCanArrive() const override { return !queue_.empty() || !arrivals_.empty(); }
     int preferredScale() const override { return scale_; }
     Rect screenArea() const override { return screen_; }
     Rect screenAreaAround(Rect outer) const override;
@@ -66,8 +72,17 @@ public:
     void captureMouse(bool) override {}
     // The first queued event; with none, time passes as if waiting and nothing comes.
     std::optional<Event> waitEvent(Millis timeout) override;
+    void setWaitHandler(WaitHandler* handler) override { handler_ = handler; }
 
 private:
+    struct Arrival {
+        Event event;
+        Millis at;
+    };
+    std::optional<Event> takeQueued();
+    // The arrivals due within the sleep, each offered in turn; the first declined ends it.
+    std::optional<Event> sleep(Millis timeout);
+
     struct Window {
         Rect client;
         std::vector<Rect> lastPresent;
@@ -81,6 +96,9 @@ private:
     FrameInsets frame_;
     WindowTable<Window> windows_;
     std::deque<Event> queue_;
+    std::deque<Arrival> arrivals_;
+    WaitHandler* handler_ = nullptr;
+    int takenWhileWaiting_ = 0;
 };
 
 // At scale 1, through the seam alone; the headless driver makes its own, to push events

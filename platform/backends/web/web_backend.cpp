@@ -6,7 +6,8 @@
 // The loop still blocks between events: waitEvent suspends the whole program with
 // Asyncify until the page queues an event or the timeout ends, so an idle page runs
 // nothing at all. Only the loop's own wait ever suspends (see ASYNCIFY_ONLY in
-// cmake/Web.cmake). Positions are screen pixels of the desk, the page's stand-in for the
+// cmake/Web.cmake). An event queued while it sleeps is first offered to the application
+// from within the sleep (webBackendOffer), which spares the wake where it takes it. Positions are screen pixels of the desk, the page's stand-in for the
 // screen: the desk is drawn scale() of them to a layout pixel, and the page shows it
 // magnified or shrunk to fit the browser's window.
 #include <emscripten.h>
@@ -41,6 +42,7 @@ void webDeskRaise(int window);
 void webDeskPresent(int window, const std::uint32_t* rgba, int surfaceWidth, int surfaceHeight, int x, int y, int width,
                     int height);
 int webDeskTakeEvent(platform::web::EventRecord* record);  // 1 and the record filled, or 0 with none queued
+int webDeskPeekEvent(platform::web::EventRecord* record);  // as webDeskTakeEvent, leaving it queued
 void webDeskSleep(int timeout);     // suspends until an event is queued or the time is up (-1: no limit)
 }
 
@@ -121,10 +123,18 @@ public:
     // Every press on a window's canvas captures the pointer in the page already.
     void captureMouse(bool) override {}
     std::optional<Event> waitEvent(Millis timeout) override;
+    void setWaitHandler(WaitHandler* handler) override { handler_ = handler; }
+
+    // The backend sleeping in waitEvent, or null.
+    static WebBackend* sleeping() { return sleeping_; }
+    // Offers the first queued event to the wait handler; whether the program sleeps on.
+    bool offerQueued();
 
 private:
     std::optional<Event> takeEvent();
 
+    static inline WebBackend* sleeping_ = nullptr;
+    WaitHandler* handler_ = nullptr;
     WebClock clock_;
     WindowTable<WindowRecord> windows_;
 };
@@ -149,7 +159,9 @@ void WebBackend::present(int window, const Image& surface, std::span<const Rect>
 std::optional<Event> WebBackend::waitEvent(Millis timeout) {
     if (auto event = takeEvent()) return event;
     if (timeout == 0) return std::nullopt;
+    sleeping_ = this;
     webDeskSleep(timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, INT_MAX)));
+    sleeping_ = nullptr;
     return takeEvent();
 }
 
@@ -177,8 +189,25 @@ std::optional<Event> WebBackend::takeEvent() {
     return eventOf(record);
 }
 
+bool WebBackend::offerQueued() {
+    web::EventRecord record{};
+    if (!handler_ || !webDeskPeekEvent(&record)) return false;
+    const std::optional<Event> event = eventOf(record);
+    const Handover answer = event ? handler_->eventWhileWaiting(*event) : Handover::Declined;
+    if (answer == Handover::Declined) return false;
+    webDeskTakeEvent(&record);
+    return answer == Handover::Handled;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> makeWebBackend() { return std::make_unique<WebBackend>(); }
 
 }  // namespace platform
+
+// The page calls this for an event it queues while the program sleeps, the only one
+// queued. 1: the program has taken it and sleeps on; 0: the page wakes it.
+extern "C" EMSCRIPTEN_KEEPALIVE int webBackendOffer() {
+    platform::WebBackend* backend = platform::WebBackend::sleeping();
+    return backend && backend->offerQueued() ? 1 : 0;
+}

@@ -9,7 +9,8 @@
 // rectangle, hidden ones too, so that nothing moves when one comes up. Each window is
 // drawn as a simple window manager draws one: a frame, a title bar with the icon, the
 // caption and a close box, and the client area, a canvas as large as the program's
-// surface. Events wait in a queue for the program; while it sleeps the first one wakes it.
+// surface. Events wait in a queue for the program; while it sleeps the first one is offered
+// to it there, and wakes it unless taken.
 // Where the page gives Module.readyForEvents (a promise), none is taken before it
 // resolves: the page loads the faces of the program's text meanwhile, and no window has
 // text before it answers an event.
@@ -34,6 +35,7 @@ mergeInto(LibraryManager.library, {
       desk.origin = { x: 0, y: 0 };
       desk.queue = [];
       desk.wake = null;          // ends the program's sleep, while it sleeps
+      desk.offering = false;     // while the sleeping program handles an event offered to it
       desk.holding = 'readyForEvents' in Module;
       if (desk.holding) {
         desk.root.dataset.holding = '';
@@ -87,7 +89,24 @@ mergeInto(LibraryManager.library, {
       // Only the latest place of a moving pointer matters.
       if (last && last.type === move && type === move) queue[queue.length - 1] = record;
       else queue.push(record);
-      if (desk.wake && !desk.holding) desk.wake();
+      if (desk.wake && !desk.holding && !desk.offering) desk.offerOrWake();
+    },
+
+    // The program sleeping, a lone event is offered to it there first (webBackendOffer):
+    // it takes a pointer move without waking, which costs more than the move. It wakes
+    // for anything else, and for what was queued while it handled the one it took.
+    offerOrWake: function () {
+      if (desk.queue.length === 1) {
+        desk.offering = true;
+        let kept = 0;
+        try {
+          kept = _webBackendOffer();
+        } finally {
+          desk.offering = false;
+        }
+        if (kept && !desk.queue.length) return;
+      }
+      if (desk.wake) desk.wake();
     },
 
     // The events held back until the page was ready, in their order.

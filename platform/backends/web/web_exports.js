@@ -63,6 +63,15 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // As webDeskTakeEvent, leaving the event queued.
+  webDeskPeekEvent__deps: ['$desk', '$deskRecords'],
+  webDeskPeekEvent: function (record) {
+    const first = desk.holding ? null : desk.queue[0];
+    if (!first) return 0;
+    deskRecords.write(first, record);
+    return 1;
+  },
+
   // Suspends the program (Asyncify) until an event is queued or `timeout` ms have passed
   // (-1: no limit). A timer is the only thing left running while it sleeps.
   webDeskSleep__deps: ['$desk', '$Asyncify'],
