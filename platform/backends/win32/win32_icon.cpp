@@ -75,9 +75,17 @@ bool isProgramIcon(const Image& image) {
     return !pixels.empty() && std::equal(pixels.begin(), pixels.end(), image.data(), sameColour);
 }
 
+// The sizes the program's icon is drawn at: those Windows asks for from 100 % to 200 %.
+// At one of them the resource's own picture is taken as it is, without loading comctl32
+// (a library the program otherwise never needs, which costs its start-up and memory).
+constexpr int kDrawnSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
 // MinGW's import library for comctl32 lacks LoadIconWithScaleDown; every Windows since
 // Vista has it. Where it is missing, Windows scales the nearest picture either way.
 HICON programIcon(int size) {
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    if (std::find(std::begin(kDrawnSizes), std::end(kDrawnSizes), size) != std::end(kDrawnSizes))
+        return static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     using LoadScaledDown = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
     static const auto loadScaledDown = [] {
         HMODULE comctl = LoadLibraryW(L"comctl32.dll");
@@ -85,7 +93,6 @@ HICON programIcon(int size) {
                             reinterpret_cast<void*>(GetProcAddress(comctl, "LoadIconWithScaleDown")))
                       : nullptr;
     }();
-    HINSTANCE program = GetModuleHandleW(nullptr);
     HICON icon = nullptr;
     if (loadScaledDown && SUCCEEDED(loadScaledDown(program, MAKEINTRESOURCEW(1), size, size, &icon))) return icon;
     return static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
