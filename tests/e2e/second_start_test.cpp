@@ -6,12 +6,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/board_player.h"
 #include "tests/harness/x_display.h"
@@ -20,16 +17,6 @@
 
 namespace e2e {
 namespace {
-
-// Polls `done` until it holds, within `seconds`: the bound on a hang.
-bool Within(double seconds, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 Window ActiveWindow(Display* display) {
     Atom type;
@@ -71,16 +58,16 @@ TEST(SecondStart, BringsTheBoardAlreadyUpToTheFrontAndEnds) {
     };
 
     harness::Process first({PIYOPOKO_BINARY}, launch);
-    ASSERT_TRUE(Within(20, viewable)) << "the board never came up";
+    ASSERT_TRUE(harness::Within(20, viewable)) << "the board never came up";
     const unsigned long board = x.windowTitled(caption);
     harness::Process({"xdotool", "windowminimize", std::to_string(board)}, x.on()).wait(10);
-    ASSERT_TRUE(Within(10, [&] { return !viewable(); })) << "the board could not be minimised";
+    ASSERT_TRUE(harness::Within(10, [&] { return !viewable(); })) << "the board could not be minimised";
 
     harness::Process second({PIYOPOKO_BINARY}, launch);
     const auto ended = second.wait(20);
     ASSERT_TRUE(ended) << "the second start put up a board of its own";
     EXPECT_TRUE(ended->succeeded()) << "status " << ended->status;
-    EXPECT_TRUE(Within(10, [&] { return viewable() && ActiveWindow(display) == board; }))
+    EXPECT_TRUE(harness::Within(10, [&] { return viewable() && ActiveWindow(display) == board; }))
         << "the first board did not come to the front";
     EXPECT_EQ(Boards(display), 1);
     EXPECT_TRUE(first.running());

@@ -3,10 +3,7 @@
 // name, until the person closes it; then it ends with status 1 and the one line on stderr.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/board_player.h"
 #include "tests/harness/display_failure.h"
@@ -15,15 +12,6 @@
 namespace e2e {
 namespace {
 
-bool Within(double seconds, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
 TEST(StartFailure, IsShownInABoxUntilClosedThenEndsWithStatus1) {
     if (!HaveTools({"Xvfb", "openbox", "xdotool"})) GTEST_SKIP() << "needs Xvfb, openbox and xdotool";
     harness::XDisplay x({800, 600});
@@ -31,7 +19,7 @@ TEST(StartFailure, IsShownInABoxUntilClosedThenEndsWithStatus1) {
     // A video driver SDL has not: it fails to start with the display there to show the box.
     harness::Process program({PIYOPOKO_BINARY}, x.on(harness::Launch().env("SDL_VIDEODRIVER", "none_such").captureErrorOutput()));
     unsigned long box = 0;
-    ASSERT_TRUE(Within(20, [&] {
+    ASSERT_TRUE(harness::Within(20, [&] {
         box = x.windowTitled("ぴよぽこ");
         const auto place = x.place(box);
         return place && place->viewable;

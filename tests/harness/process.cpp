@@ -65,6 +65,15 @@ double SecondsOf(const timeval& time) {
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
+bool Within(double seconds, const std::function<bool()>& done) {
+    const Clock::time_point deadline = Clock::now() + ToClock(seconds);
+    while (!done()) {
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 Clock::duration ToClock(double seconds) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }

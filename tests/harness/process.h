@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -103,6 +104,10 @@ private:
 };
 
 double Seconds(Clock::duration duration);
+
+// Whether `done` comes to hold within `seconds`, looked at every 50 ms: a bound on a
+// hang, for what another process does in its own time.
+bool Within(double seconds, const std::function<bool()>& done);
 Clock::duration ToClock(double seconds);
 
 }  // namespace harness
