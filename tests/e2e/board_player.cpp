@@ -126,9 +126,20 @@ std::pair<int, int> BoardPlayer::ExpectTheCatThenTheNextProblem() {
         right = Follow(title, right);
         return shot.at(On(right, catInk)) == kCatOrange;
     });
+    // The fourth tick puts up a problem while the cat is still shown, and the fifth replaces
+    // it as the cat goes. The two differ in both addends, so the one to play is the one that
+    // is not the fourth tick's: the cat's window may be seen gone a moment before the
+    // board's new apples are.
+    std::pair<int, int> fourthTicks{0, 0};
     Expect("the cat go away and the tiles come home", [&](const Shot& shot) {
-        return shot.at(On(right, catInk)) != kCatOrange && shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen &&
-               ReadProblem(shot).first >= 1;
+        const bool tilesHome = shot.at(On(board, IntoBox(1) + Point{16, 16})) == kBoardGreen;
+        const std::pair<int, int> problem = ReadProblem(shot);
+        if (shot.at(On(right, catInk)) == kCatOrange) {
+            if (tilesHome && problem.first >= 1) fourthTicks = problem;
+            return false;
+        }
+        return tilesHome && problem.first >= 1 && problem.first != fourthTicks.first &&
+               problem.second != fourthTicks.second;
     });
     return ReadProblem(x.lastShot());
 }
