@@ -243,7 +243,7 @@ TEST_F(Win32BackendTest, CaptureGoesToThePressedWindowAndEndsQuietly) {
 TEST_F(Win32BackendTest, ACaptureTakenByAnotherWindowIsReportedOnce) {
     showWindow();
     HWND stranger = CreateWindowExW(0, L"STATIC", L"stranger", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    for (const auto [press, held] : {std::pair{WM_LBUTTONDOWN, MK_LBUTTON}, std::pair{WM_RBUTTONDOWN, MK_RBUTTON}}) {
+    for (const auto& [press, held] : {std::pair{WM_LBUTTONDOWN, MK_LBUTTON}, std::pair{WM_RBUTTONDOWN, MK_RBUTTON}}) {
         PostMessageW(hwnd, press, held, at(5, 6));
         drain(backend);
         backend.captureMouse(true);

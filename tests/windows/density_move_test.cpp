@@ -42,14 +42,13 @@ TEST_P(MovedOn, TheBoardStaysWhereItWasLastPut) {
     app.processMessages();
     ASSERT_EQ(app.scale(), 1);
     HWND hwnd = backend->hwndOf(1);
-    SIZE size{};
-    ASSERT_TRUE(SendMessageW(hwnd, WM_GETDPISCALEDSIZE, c.dpi, reinterpret_cast<LPARAM>(&size)));
-    RECT proposed{80, 60, 80 + size.cx, 60 + size.cy};
+    const std::optional<RECT> proposed = win32::testing::ProposedAtDensity(hwnd, c.dpi, {80, 60});
+    ASSERT_TRUE(proposed);
     const win32::testing::WindowPosSpy spy;
     ASSERT_TRUE(spy.watching());
 
-    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&proposed));
-    const RECT put{260, 180, 260 + size.cx, 180 + size.cy};
+    win32::testing::SendDensityChange(hwnd, c.dpi, *proposed);
+    const RECT put{260, 180, 260 + proposed->right - proposed->left, 180 + proposed->bottom - proposed->top};
     SetWindowPos(hwnd, nullptr, put.left, put.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     app.processMessages();
 

@@ -157,12 +157,11 @@ TEST_P(NewDensity, SettlesItsScaleAndSizesTheBoardByIt) {
     app.processMessages();
     ASSERT_EQ(app.scale(), 1);
     HWND hwnd = backend->hwndOf(1);
-    SIZE size{};
-    ASSERT_TRUE(SendMessageW(hwnd, WM_GETDPISCALEDSIZE, c.dpi, reinterpret_cast<LPARAM>(&size)));
-    RECT proposed{80, 60, 80 + size.cx, 60 + size.cy};
+    const std::optional<RECT> proposed = win32::testing::ProposedAtDensity(hwnd, c.dpi, {80, 60});
+    ASSERT_TRUE(proposed);
     const win32::testing::WindowPosSpy spy;
     ASSERT_TRUE(spy.watching());
-    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&proposed));
+    win32::testing::SendDensityChange(hwnd, c.dpi, *proposed);
     app.processMessages();
     EXPECT_EQ(app.scale(), c.scale);
     RECT client;

@@ -86,4 +86,14 @@ bool ComesToLieAt(HWND hwnd, const RECT& asked, int slack, const std::function<v
     return false;
 }
 
+std::optional<RECT> ProposedAtDensity(HWND hwnd, unsigned dpi, POINT corner) {
+    SIZE size{};
+    if (!SendMessageW(hwnd, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size))) return std::nullopt;
+    return RECT{corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
+}
+
+void SendDensityChange(HWND hwnd, unsigned dpi, RECT proposed) {
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&proposed));
+}
+
 }  // namespace platform::win32::testing

@@ -29,4 +29,11 @@ public:
 // The window manager Wine draws under answers in its own time; a bound, not a pace.
 bool ComesToLieAt(HWND hwnd, const RECT& asked, int slack, const std::function<void()>& pump);
 
+// The outer rectangle Windows proposes for `hwnd` at `dpi`, with its corner at `corner`, as
+// it does when the window is taken to a monitor of that density; none if the window does
+// not answer for its size there.
+std::optional<RECT> ProposedAtDensity(HWND hwnd, unsigned dpi, POINT corner);
+// Tells the window of the density as Windows does, proposing `proposed`.
+void SendDensityChange(HWND hwnd, unsigned dpi, RECT proposed);
+
 }  // namespace platform::win32::testing
