@@ -29,8 +29,6 @@ const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..
 // there.
 const RUNS = { chromium: 61, firefox: 31, webkit: 17 };
 
-// Firefox coarsens performance.now() to 1 ms unless told not to; then its steps are 20 us.
-const LAUNCH = { firefox: { prefs: { "privacy.reduceTimerPrecision": false } } };
 
 function parse(argv) {
   const options = { out: "web-bench.json", engines: ENGINES, runs: RUNS, moves: 400, idleSeconds: 60 };
@@ -78,7 +76,7 @@ async function bench(engine, server, options, report) {
     report.budget(`${engine}'s figures, which need ${absent}`, NaN, 0);
     return;
   }
-  const browser = await launch(LAUNCH[engine]);
+  const browser = await launch();
   const took = [];
   const timed = async (what, section) => {
     const start = Date.now();
@@ -99,7 +97,8 @@ const options = parse(process.argv.slice(2));
 const report = new Report();
 size(options.pageDir, report);
 const mounts = Object.fromEntries(FLOORS.map(({ who, mount }) => [mount, options.floors[who]]));
-const server = await serve(options.pageDir, mounts, { clock: false, scripts: [WHOLE_BOARD, MOVE_TIMES] });
+// Isolated, so that Firefox and WebKit time the moves in steps of 20 us, not of 1 ms.
+const server = await serve(options.pageDir, mounts, { clock: false, scripts: [WHOLE_BOARD, MOVE_TIMES], isolated: true });
 try {
   for (const engine of options.engines) await bench(engine, server, options, report);
 } finally {

@@ -63,7 +63,7 @@ export const MOVE_TIMES = `(() => {
 })();`;
 
 // The smallest step of performance.now() seen in 100 steps: engines coarsen it, Firefox
-// and WebKit to 1 ms unless told otherwise.
+// and WebKit to 1 ms but for a cross-origin isolated page.
 export const TIMER_STEP = `(() => {
   let least = Infinity, last = performance.now();
   for (let steps = 0; steps < 100; ) {

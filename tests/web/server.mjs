@@ -42,8 +42,11 @@ function withScripts(html, sources) {
 
 // Serves `root`, and each folder of `mounts` ({ "/name/": folder }) under its name. Every
 // HTML page gets the checks' scripts, unless `clock` is false, and then each of `scripts`
-// (their source text).
-export async function serve(root, mounts = {}, { clock = true, scripts = [] } = {}) {
+// (their source text). `isolated` serves every answer with the headers that make a page
+// cross-origin isolated, which is all it takes for WebKit and Firefox to step
+// performance.now() by 20 us in place of 1 ms.
+export async function serve(root, mounts = {}, { clock = true, scripts = [], isolated = false } = {}) {
+  const headers = isolated ? { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" } : {};
   const written = [...(clock ? CHECKS : []), ...scripts];
   const holds = new Set();  // { endings, waiting: [] }
   const folders = Object.entries({ ...mounts, "/": root }).map(([prefix, folder]) => [prefix, path.resolve(folder)]);
@@ -61,7 +64,7 @@ export async function serve(root, mounts = {}, { clock = true, scripts = [] } = 
     try {
       let body = await readFile(file);
       if (written.length && path.extname(file) === ".html") body = withScripts(body.toString("utf8"), written);
-      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" }).end(body);
+      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream", ...headers }).end(body);
     } catch {
       response.writeHead(404).end();
     }
