@@ -6,7 +6,7 @@
 // Chromium CPU while idle (idle.mjs). Prints a table as bench_piyopoko does and writes the
 // same figures as JSON; `make bench` runs it.
 // Usage: node bench/web/bench_web.mjs PAGE_DIR FLOOR_DIR JS_FLOOR_DIR [--out FILE]
-//          [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--idle-seconds S] [--quick]
+//          [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--drag-rounds N] [--idle-seconds S] [--quick]
 import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -31,10 +31,10 @@ const RUNS = { chromium: 61, firefox: 31, webkit: 17 };
 
 
 function parse(argv) {
-  const options = { out: "web-bench.json", engines: ENGINES, runs: RUNS, moves: 400, idleSeconds: 60 };
+  const options = { out: "web-bench.json", engines: ENGINES, runs: RUNS, moves: 400, dragRounds: 5, idleSeconds: 60 };
   const [pageDir, floorDir, jsFloorDir, ...rest] = argv;
   if (!pageDir || !floorDir || !jsFloorDir || jsFloorDir.startsWith("--")) {
-    console.error("usage: bench_web.mjs PAGE_DIR FLOOR_DIR JS_FLOOR_DIR [--out FILE] [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--idle-seconds S] [--quick]");
+    console.error("usage: bench_web.mjs PAGE_DIR FLOOR_DIR JS_FLOOR_DIR [--out FILE] [--engines chromium,firefox,webkit] [--runs N] [--moves N] [--drag-rounds N] [--idle-seconds S] [--quick]");
     process.exit(2);
   }
   const every = (n) => Object.fromEntries(ENGINES.map((engine) => [engine, n]));
@@ -44,8 +44,9 @@ function parse(argv) {
     else if (rest[i] === "--engines") options.engines = value().split(",");
     else if (rest[i] === "--runs") options.runs = every(Number(value()));
     else if (rest[i] === "--moves") options.moves = Number(value());
+    else if (rest[i] === "--drag-rounds") options.dragRounds = Number(value());
     else if (rest[i] === "--idle-seconds") options.idleSeconds = Number(value());
-    else if (rest[i] === "--quick") Object.assign(options, { runs: every(3), moves: 100, idleSeconds: 5 });
+    else if (rest[i] === "--quick") Object.assign(options, { runs: every(3), moves: 100, dragRounds: 1, idleSeconds: 5 });
     else console.error(`ignoring ${rest[i]}`);
   }
   const unknown = options.engines.filter((engine) => !ENGINES.includes(engine));
@@ -85,7 +86,7 @@ async function bench(engine, server, options, report) {
   };
   try {
     await timed("start-up", () => startups(browser, server, options.runs[engine], report));
-    await timed("drag", () => drags(browser, server, options.moves, report));
+    await timed("drag", () => drags(browser, server, { moves: options.moves, rounds: options.dragRounds }, report));
     if (engine === "chromium") await timed("idle", () => idle(browser, server, options.idleSeconds, report));
   } finally {
     await browser.close();

@@ -9,7 +9,7 @@
 import { BOARD, Board, home } from "../../tests/web/board.mjs";
 import { FLOORS } from "./floors.mjs";
 import { TIMER_STEP, VIEWPORT } from "./in_page.mjs";
-import { of, progress, single, statOf } from "./report.mjs";
+import { progress, single, statOf } from "./report.mjs";
 
 const BOARD_WIDTH = 464;
 
@@ -18,34 +18,48 @@ const around = (i) => ({ x: 230 + Math.round(150 * Math.cos(i / 20)), y: 120 + M
 
 const mean = (times) => times.reduce((sum, ms) => sum + ms, 0) / times.length;
 
-export async function drags(browser, server, moves, report) {
+// Rounds of the drag, each in a fresh tab of each subject in turn: a page's own move differs
+// by a tenth or more from one tab to the next, its floors' far less, so a single round
+// can land either side of a budget. The figures and budgets are the medians over rounds.
+export async function drags(browser, server, { moves, rounds }, report) {
   const engine = browser.name, traces = engine === "chromium";
-  progress(`${engine}: time per dragged-tile move, page and floors, ${moves} moves each${traces ? ", traced" : ""}`);
+  progress(`${engine}: time per dragged-tile move, page and floors, ${rounds} rounds of ${moves} moves each${traces ? ", traced" : ""}`);
   const subjects = [{ who: "page", label: "page", hold: () => holdOnPage(browser, server.url, moves) },
     ...FLOORS.map((floor) => ({ ...floor, hold: () => holdOnFloor(browser, server.url + floor.mount.slice(1), moves) }))];
   const step = { value: NaN };
-  for (const subject of subjects) Object.assign(subject, await measure(await subject.hold(), traces, step));
+  for (const subject of subjects) subject.rounds = [];
+  for (let round = 0; round < rounds; ++round)
+    for (const subject of subjects) subject.rounds.push(await measure(await subject.hold(), traces, step));
   report.figure(`web_timer_step_ms.${engine}`, `performance.now()'s step, ${engine}`, "ms", single(step.value));
-  for (const { who, label, times, tasks, traced } of subjects) {
+  const perRound = (subject, figure) => statOf(subject.rounds.map(figure));
+  for (const subject of subjects) {
+    const { who, label } = subject;
     report.figure(`web_drag_move_ms.${who}.${engine}`, `drag, in the page per pointermove (mean), ${label}, ${engine}`, "ms",
-      of(mean(times), times.length));
+      perRound(subject, ({ times }) => mean(times)));
     if (!traces) continue;
-    report.figure(`web_drag_task_ms_per_move.${who}.${engine}`, `drag, all main-thread tasks per move, ${label}, ${engine}`, "ms", single(tasks));
-    report.figure(`web_drag_pointermove_ms.${who}.${engine}`, `drag, main thread per pointermove dispatch (traced), ${label}, ${engine}`, "ms", statOf(traced));
+    report.figure(`web_drag_task_ms_per_move.${who}.${engine}`, `drag, all main-thread tasks per move, ${label}, ${engine}`, "ms",
+      perRound(subject, ({ tasks }) => tasks));
+    report.figure(`web_drag_pointermove_ms.${who}.${engine}`, `drag, main thread per pointermove dispatch (traced), ${label}, ${engine}`, "ms",
+      statOf(subject.rounds.flatMap(({ traced }) => traced)));
     report.figure(`web_drag_pointermove_mean_ms.${who}.${engine}`, `drag, main thread per pointermove (traced, mean), ${label}, ${engine}`, "ms",
-      of(mean(traced), traced.length));
+      perRound(subject, ({ traced }) => mean(traced)));
   }
-  // What a budget is on: the traced mean in Chromium, the in-page one elsewhere. A browser
-  // may fold moves it has not yet dispatched into one; the mean is over those the page
-  // heard of, and too few of them fail the budget.
-  const perMove = ({ times, traced }) => {
+  // What a budget is on: the traced mean in Chromium, the in-page one elsewhere, the
+  // median over rounds. A browser may fold moves it has not yet dispatched into one; the
+  // mean is over those the page heard of, and a round with too few of them fails the budget.
+  const ofRound = ({ times, traced }) => {
     if (traces) return traced.length >= moves ? mean(traced) : NaN;
     return times.length >= moves * 0.9 ? mean(times) : NaN;
   };
+  const perMove = (subject) => {
+    const each = subject.rounds.map(ofRound);
+    return each.every(Number.isFinite) ? statOf(each).median : NaN;
+  };
   const basis = traces ? "main thread per move (traced, mean)" : "in the page per move (mean)";
   const [page, ...floors] = subjects;
-  report.budget(`drag, ${basis}, ${engine}, ms`, perMove(page), 1);
-  for (const floor of floors) report.budget(`drag, page / ${floor.label}, ${basis}, ${engine}`, perMove(page) / perMove(floor), floor.budget);
+  report.budget(`drag, ${basis}, median of ${rounds} rounds, ${engine}, ms`, perMove(page), 1);
+  for (const floor of floors)
+    report.budget(`drag, page / ${floor.label}, ${basis}, median of ${rounds} rounds, ${engine}`, perMove(page) / perMove(floor), floor.budget);
 }
 
 // The mapping from a pixel of the board (its client area, in layout pixels) to the CSS
@@ -97,9 +111,9 @@ async function holdOnPage(browser, url, moves) {
   }
 }
 
-// The moves timed in the page; in Chromium also the browser's own count of all its
-// main-thread work meanwhile, and a trace of the moves again. The tile is let go after,
-// the tab closed, and the timer's step kept where none is yet.
+// The moves timed in the page; in Chromium also traced, and the browser's own count of all
+// its main-thread work meanwhile. The tile is let go after, the tab closed, and the timer's
+// step kept where none is yet.
 async function measure({ page, points, close }, traces, step) {
   try {
     if (Number.isNaN(step.value)) step.value = await page.eval(TIMER_STEP);
@@ -107,15 +121,19 @@ async function measure({ page, points, close }, traces, step) {
     const cdp = traces ? page.cdp : null;
     if (cdp) await cdp.send("Performance.enable");
     const before = cdp && (await metrics(cdp));
-    for (const point of points) await page.mouse("move", point);
+    const traced = cdp ? await dispatches(cdp, page, points) : await moveThrough(page, points);
     const times = await page.eval("window.__moveTimes");
     const tasks = cdp ? (((await metrics(cdp)).TaskDuration - before.TaskDuration) * 1000) / points.length : NaN;
-    const traced = cdp ? await dispatches(cdp, page, points) : [];
     await page.mouse("up", points.at(-1));
     return { times, tasks, traced };
   } finally {
     await close();
   }
+}
+
+async function moveThrough(page, points) {
+  for (const point of points) await page.mouse("move", point);
+  return [];
 }
 
 // Chromium's main-thread time of each pointermove the page dispatches, from a DevTools
@@ -125,7 +143,7 @@ async function dispatches(cdp, page, points) {
   const offData = cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
   const complete = new Promise((resolve) => { const off = cdp.on("Tracing.tracingComplete", () => { off(); resolve(); }); });
   await cdp.send("Tracing.start", { traceConfig: { includedCategories: ["devtools.timeline"] }, transferMode: "ReportEvents" });
-  for (const point of points) await page.mouse("move", point);
+  await moveThrough(page, points);
   await cdp.send("Tracing.end");
   await complete;
   offData();
