@@ -1,7 +1,7 @@
 // The web page's budgets, in each engine the page's checks run in (Chromium, Firefox ESR,
 // WebKitGTK), beside two floors that draw the same board (floors.mjs): a bare C++ program
 // built as the page's is, which the budgets are on, and a bare page of canvas calls, all
-// from one local server: the page's size as gzip sends it, then in each engine navigation
+// from local servers: the page's size as gzip sends it, then in each engine navigation
 // to the whole board (startup.mjs) and the time per dragged-tile move (drag.mjs), and in
 // Chromium CPU while idle (idle.mjs). Prints a table as bench_piyopoko does and writes the
 // same figures as JSON; `make bench` runs it.
@@ -69,7 +69,7 @@ function size(pageDir, report) {
 
 // One engine's figures. An engine that is not installed fails a budget line of its own,
 // rather than leaving its figures out unsaid.
-async function bench(engine, server, options, report) {
+async function bench(engine, servers, options, report) {
   const { missing, launch } = await loadEngine(engine);
   const absent = missing();
   if (absent) {
@@ -85,9 +85,9 @@ async function bench(engine, server, options, report) {
     took.push(`${what} ${Math.round((Date.now() - start) / 1000)} s`);
   };
   try {
-    await timed("start-up", () => startups(browser, server, options.runs[engine], report));
-    await timed("drag", () => drags(browser, server, { moves: options.moves, rounds: options.dragRounds }, report));
-    if (engine === "chromium") await timed("idle", () => idle(browser, server, options.idleSeconds, report));
+    await timed("start-up", () => startups(browser, servers.plain, options.runs[engine], report));
+    await timed("drag", () => drags(browser, servers.isolated, { moves: options.moves, rounds: options.dragRounds }, report));
+    if (engine === "chromium") await timed("idle", () => idle(browser, servers.plain, options.idleSeconds, report));
   } finally {
     await browser.close();
   }
@@ -98,12 +98,18 @@ const options = parse(process.argv.slice(2));
 const report = new Report();
 size(options.pageDir, report);
 const mounts = Object.fromEntries(FLOORS.map(({ who, mount }) => [mount, options.floors[who]]));
-// Isolated, so that Firefox and WebKit time the moves in steps of 20 us, not of 1 ms.
-const server = await serve(options.pageDir, mounts, { clock: false, scripts: [WHOLE_BOARD, MOVE_TIMES], isolated: true });
+// The drag's served isolated, so that Firefox and WebKit time its moves in steps of 20 us,
+// not of 1 ms. The start-up's is not: isolated, WebKit now and then brings the floor up
+// some 20 ms late, a third of its visits in one run of fifteen.
+const scripts = [WHOLE_BOARD, MOVE_TIMES];
+const servers = {
+  plain: await serve(options.pageDir, mounts, { clock: false, scripts }),
+  isolated: await serve(options.pageDir, mounts, { clock: false, scripts, isolated: true }),
+};
 try {
-  for (const engine of options.engines) await bench(engine, server, options, report);
+  for (const engine of options.engines) await bench(engine, servers, options, report);
 } finally {
-  await server.close();
+  await Promise.all(Object.values(servers).map((server) => server.close()));
 }
 report.print();
 writeFileSync(options.out, report.json());
