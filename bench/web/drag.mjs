@@ -4,8 +4,8 @@
 // Firefox and WebKit coarsen performance.now() to 1 ms, but not for a cross-origin
 // isolated page, as the bench serves them for the drag: there it steps by 20 us, a fifth
 // of a move or less. The figure is the mean over all the moves. In Chromium each move is
-// also traced, and the budgets are on the trace, the browser's own account of its main thread; the in-page
-// figures stand beside it, to compare with the other engines'.
+// also traced, and the budgets are on the trace, the browser's own account of its main
+// thread; the in-page figures stand beside it, to compare with the other engines'.
 import { BOARD, Board, home } from "../../tests/web/board.mjs";
 import { FLOORS } from "./floors.mjs";
 import { TIMER_STEP, VIEWPORT } from "./in_page.mjs";
