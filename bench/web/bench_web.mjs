@@ -25,10 +25,9 @@ const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..
 
 // Start-up runs in each engine, each run the page and the floors. A WebKit tab is a browser of
 // its own, some 3 s to open on the two-core machine the budgets are set on, and each run
-// waits for the page's service worker; these keep the web bench to about six minutes
-// there.
+// waits for the page's service worker; these keep the start-ups to some four minutes of
+// the web bench there.
 const RUNS = { chromium: 61, firefox: 31, webkit: 17 };
-
 
 function parse(argv) {
   const options = { out: "web-bench.json", engines: ENGINES, runs: RUNS, moves: 400, dragRounds: 5, idleSeconds: 60 };

@@ -121,7 +121,8 @@ async function measure({ page, points, close }, traces, step) {
     const cdp = traces ? page.cdp : null;
     if (cdp) await cdp.send("Performance.enable");
     const before = cdp && (await metrics(cdp));
-    const traced = cdp ? await dispatches(cdp, page, points) : await moveThrough(page, points);
+    const traced = cdp ? await dispatches(cdp, page, points) : [];
+    if (!cdp) await moveThrough(page, points);
     const times = await page.eval("window.__moveTimes");
     const tasks = cdp ? (((await metrics(cdp)).TaskDuration - before.TaskDuration) * 1000) / points.length : NaN;
     await page.mouse("up", points.at(-1));
@@ -133,7 +134,6 @@ async function measure({ page, points, close }, traces, step) {
 
 async function moveThrough(page, points) {
   for (const point of points) await page.mouse("move", point);
-  return [];
 }
 
 // Chromium's main-thread time of each pointermove the page dispatches, from a DevTools
